@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/async/routine.h"
+#include "engine/online/review_service.h"
+#include "framework/core/singleton.h"
+
+namespace services {
+
+/// Asks for a review through the store's dialog, or opens the game's store page when that fails.
+class AppReviewManager : public framework::Singleton<AppReviewManager> {
+ public:
+  static constexpr framework::SingletonAttribute kSingleton{"AppReviewManager", true};
+
+  /// The name under which the store lists the game.
+  std::string applicationId;
+
+  void RateAndReview();
+  void DirectlyOpen() const;
+
+ private:
+  /// The request is prepared in the first frame, so there is nothing to set up before.
+  void Init() override {}
+  void OnStart() override;
+
+  /// Prepares a request. With `force` the player is waiting, and gets the store page when there is none.
+  engine::Routine InitReview(bool force);
+  engine::Routine LaunchReview();
+
+  std::optional<engine::ReviewRequest> _playReviewInfo;
+  engine::Routine _coroutine;
+};
+
+}  // namespace services
