@@ -40,10 +40,10 @@ class Renderer {
   void CountDrawCall(int triangles);
 
   /// Draws a frame, also while `isDrawing` is off, and reads it back.
-  Image Capture();
+  Bitmap Capture();
   void CapturePng(const std::string& path) { Capture().SavePng(path); }
   /// Reads back a render target.
-  Image Capture(const Texture& target);
+  Bitmap Capture(const Texture& target);
 
   /// Replaces a region of a render target with a smooth-edged picture of the list, on a clear background and
   /// lit from over the viewer's shoulder. It may be called in the middle of a pass or an overlay.

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/math.h"
-#include "engine/render/image.h"
+#include "engine/render/bitmap.h"
 
 namespace engine {
 
@@ -19,10 +19,10 @@ enum class TextureWrap { Clamp, Repeat };
 /// (0, 0) is its bottom left corner, and it is always filtered smoothly.
 class Texture {
  public:
-  static std::shared_ptr<Texture> FromImage(Image image, TextureWrap wrap = TextureWrap::Clamp);
+  static std::shared_ptr<Texture> FromBitmap(Bitmap bitmap, TextureWrap wrap = TextureWrap::Clamp);
   static std::shared_ptr<Texture> FromPng(std::string path, TextureWrap wrap = TextureWrap::Clamp);
   /// `paint` runs when the pixels are first needed.
-  static std::shared_ptr<Texture> Painted(std::function<Image()> paint,
+  static std::shared_ptr<Texture> Painted(std::function<Bitmap()> paint,
                                           TextureWrap wrap = TextureWrap::Clamp);
   /// Something for a camera or `Renderer::DrawIcon` to draw into. It starts out clear, and what is drawn into
   /// it has its colours multiplied by its alpha.
@@ -46,7 +46,7 @@ class Texture {
   Texture() = default;
   void Measure() const;
 
-  std::function<Image()> _paint;
+  std::function<Bitmap()> _paint;
   TextureWrap _wrap = TextureWrap::Clamp;
   mutable int _width = 0;
   mutable int _height = 0;

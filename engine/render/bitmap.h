@@ -25,15 +25,15 @@ struct Color32 {
 };
 
 /// Pixels in memory. Like the screen, it starts at the bottom left.
-struct Image {
+struct Bitmap {
   int width = 0;
   int height = 0;
   std::vector<Color32> pixels;
 
-  Image() = default;
-  Image(int width, int height, Color fill = kClear);
+  Bitmap() = default;
+  Bitmap(int width, int height, Color fill = kClear);
   /// Throws `DataError` when the file is missing or no PNG.
-  static Image LoadPng(const std::string& path);
+  static Bitmap LoadPng(const std::string& path);
 
   Color32& At(int x, int y) { return pixels[y * width + x]; }
   Color32 At(int x, int y) const { return pixels[y * width + x]; }
