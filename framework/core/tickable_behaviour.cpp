@@ -1,5 +1,7 @@
 #include "framework/core/tickable_behaviour.h"
 
+#include <utility>
+
 #include "engine/core/log.h"
 #include "framework/core/tick_manager.h"
 

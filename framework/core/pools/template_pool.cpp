@@ -1,5 +1,7 @@
 #include "framework/core/pools/template_pool.h"
 
+#include <utility>
+
 #include "engine/core/log.h"
 
 namespace framework {
@@ -77,19 +79,14 @@ Ref<SceneObject> TemplatePool::Pop() {
 
 void TemplatePool::Notify(SceneObject& object, void (IPoolItem::*hook)(), std::string_view message) const {
   switch (NotificationType) {
-    case PoolItemNotificationType::None:
-      break;
+    case PoolItemNotificationType::None: break;
     case PoolItemNotificationType::Interface:
       for (const Ref<IPoolItem>& item : object.FindAll<IPoolItem>()) {
         if (item) (*item.*hook)();
       }
       break;
-    case PoolItemNotificationType::SendMessage:
-      object.Send(message);
-      break;
-    case PoolItemNotificationType::BroadcastMessage:
-      object.Broadcast(message);
-      break;
+    case PoolItemNotificationType::SendMessage: object.Send(message); break;
+    case PoolItemNotificationType::BroadcastMessage: object.Broadcast(message); break;
   }
 }
 

@@ -1,5 +1,7 @@
 #include "framework/core/pools/template_pool_manager.h"
 
+#include <utility>
+
 #include "engine/core/log.h"
 
 namespace framework {
@@ -55,7 +57,8 @@ TemplatePool* TemplatePoolManager::CreatePool(int id, const Template& prefab, bo
   return Register(std::move(pool));
 }
 
-void TemplatePoolManager::CreatPoolIfNotExisted(const Template& prefab, bool, int preloadCount, int capacity) {
+void TemplatePoolManager::CreatPoolIfNotExisted(const Template& prefab, bool, int preloadCount,
+                                                int capacity) {
   if (prefab) CreatePool(prefab, true, preloadCount, capacity);
 }
 

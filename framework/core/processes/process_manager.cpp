@@ -1,5 +1,8 @@
 #include "framework/core/processes/process_manager.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "engine/core/clock.h"
 
 namespace framework {
