@@ -6,8 +6,7 @@
 #include <string_view>
 #include <utility>
 
-#include <fmt/core.h>
-
+#include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "framework/framework.h"
 

@@ -3,9 +3,8 @@
 #include <array>
 #include <ctime>
 
-#include <fmt/core.h>
-
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 
 namespace framework::TimeUtils {
 namespace {
@@ -57,7 +56,8 @@ DateTime LocalNow() {
 }
 
 void Setup(int currentTimeServer) {
-  Use<ServerClock>().deltaSecondsWithServer = seconds(currentTimeServer - ConvertToTimeInSecondLong(LocalNow()));
+  Use<ServerClock>().deltaSecondsWithServer =
+      seconds(currentTimeServer - ConvertToTimeInSecondLong(LocalNow()));
 }
 
 DateTime GetCurrentDateTime() { return LocalNow() + Use<ServerClock>().deltaSecondsWithServer; }
@@ -85,7 +85,8 @@ std::int64_t GetMidnightTimeOfDate(DateTime date) { return ConvertToTimeInSecond
 std::string GetDateTimeFormat() { return fmt::format("{} {}", dateFormat, timeFormat); }
 
 std::string_view GetDayOfWeekName(int day) {
-  static constexpr std::array kNames{"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
+  static constexpr std::array kNames{"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                     "Thursday", "Friday", "Saturday"};
   return day >= 0 && day < std::ssize(kNames) ? kNames[day] : "";
 }
 
