@@ -23,6 +23,9 @@ class Component : public Tracked {
   /// How often it has gone from live to not live.
   std::uint32_t TimesDisabled() const { return _timesDisabled; }
 
+  /// True from the moment its destruction begins, so already in its last `OnDisable`.
+  bool IsEnding() const { return _isEnding; }
+
   /// Takes this component off its object at once.
   void Remove();
 
