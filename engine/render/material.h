@@ -48,6 +48,8 @@ class Material {
   void SetFloat(std::string_view name, float value);
   void SetColor(std::string_view name, Color color);
   void SetTexture(std::string_view name, std::shared_ptr<Texture> texture);
+  /// Every colour property that has been set.
+  const std::map<std::string, Color, std::less<>>& Colors() const { return _colors; }
 
  private:
   template <class T>
