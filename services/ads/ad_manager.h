@@ -10,16 +10,16 @@
 namespace services {
 
 /// Raised for every paid impression. The same object is raised each time: read it during the call.
-struct AdsRevPaidEvent : framework::GameEvent {
-  engine::AdImpression info;
+struct AdsRevPaidEvent : GameEvent {
+  AdImpression info;
   AdsType adsType = AdsType::Banner;
   std::string adUnitId;
 };
 
 /// The game's one door to advertisements. It decides whether a request may be shown now.
-class AdManager : public framework::SerializedSingleton<AdManager> {
+class AdManager : public SerializedSingleton<AdManager> {
  public:
-  static constexpr framework::SingletonAttribute kSingleton{"AdManger", true};
+  static constexpr SingletonAttribute kSingleton{"AdManger", true};
   /// How revenue reports name the source and the currency.
   static constexpr const char* kAdPlatform = "AppLovin";
   static constexpr const char* kCurrency = "USD";
@@ -41,10 +41,10 @@ class AdManager : public framework::SerializedSingleton<AdManager> {
   /// stands in for a rewarded video that is not loaded. When neither comes on screen (refused, another one
   /// showing, not loaded, failed to display) `notShown` runs instead, perhaps before this returns. The other
   /// formats run no callback.
-  void Show(AdsType adsType, engine::Callback<> callback, std::string placement,
-            engine::Callback<> notShown = {});
+  void Show(AdsType adsType, Callback<> callback, std::string placement,
+            Callback<> notShown = {});
   /// `skip` never runs: a video that is closed early just earns nothing.
-  void ShowRewardedVideo(engine::Callback<> complete, engine::Callback<> skip, std::string placement);
+  void ShowRewardedVideo(Callback<> complete, Callback<> skip, std::string placement);
   void ShowInterstitialAds(std::string placement);
   /// An interstitial, whatever the fake flag and the capping say.
   void ShowInterNow(std::string placement);
@@ -60,7 +60,7 @@ class AdManager : public framework::SerializedSingleton<AdManager> {
   /// Faking the banner also hides it.
   void OnFake(bool fakeBanner, bool fakeInter, bool fakeOpenApp, bool fakeReward);
   void IsShowingAds(bool isShowing) { isShowingAds = isShowing; }
-  void UpdatePositionBanner(engine::AdPosition position);
+  void UpdatePositionBanner(AdPosition position);
   void UpdatePositionMREC(MRECPos position);
 
   /// Whether the capping lets that format show now.
@@ -72,7 +72,7 @@ class AdManager : public framework::SerializedSingleton<AdManager> {
   void ReseLastShowIntervalInterFromReward();
 
   /// Tells the event bus and analytics of a paid impression.
-  void OnAdRevenuePaidEvent(const std::string& adUnitId, const engine::AdImpression& info, AdsType adsType);
+  void OnAdRevenuePaidEvent(const std::string& adUnitId, const AdImpression& info, AdsType adsType);
 
  private:
   static std::unique_ptr<IAdsModule> CreateAdModule(AdsModuleType type);
@@ -83,7 +83,7 @@ class AdManager : public framework::SerializedSingleton<AdManager> {
 
   bool IsRefused(AdsType adsType) const;
   void HandToModule(AdsType adsType, const AdRequest& request);
-  void OnAdsRevPaid(const engine::AdImpression& info, const std::string& unitId, AdsType adsType);
+  void OnAdsRevPaid(const AdImpression& info, const std::string& unitId, AdsType adsType);
 
   std::unique_ptr<IAdsModule> _adsModule;
   // Wall time.

@@ -6,11 +6,12 @@
 #include <vector>
 
 #include "engine/online/ad_network.h"
+#include "services/services.h"
 
 namespace services {
 
 /// `Banner`, `Interstitial`, `Rewarded`, `AppOpen` or `MREC`.
-using AdsType = engine::AdFormat;
+using AdsType = AdFormat;
 using AdUnitIds = std::map<AdsType, std::string>;
 
 /// Only the first has a module.
@@ -35,10 +36,10 @@ struct AdsConfig {
   /// How long an unanswered load request holds back the next.
   float checkReloadAdsInterval = 7;
 
-  engine::AdPosition bannerPosition = engine::AdPosition::TopLeft;
+  AdPosition bannerPosition = AdPosition::TopLeft;
   bool shouldShowBanner = false;
   bool isAdaptiveBanner = false;
-  engine::Color bannerBackgroundColor = engine::kWhite.WithAlpha(0);
+  Color bannerBackgroundColor = kWhite.WithAlpha(0);
 
   bool shouldShowAppOpen = false;
   float appOpenAdsInterval = 0;

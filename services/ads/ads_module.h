@@ -12,10 +12,10 @@ class AdManager;
 
 struct AdRequest {
   /// Runs when the reward is earned or the interstitial dismissed.
-  engine::Callback<> callback;
+  Callback<> callback;
   std::string placement;
   /// Runs when an interstitial or a rewarded video does not come on screen.
-  engine::Callback<> notShown;
+  Callback<> notShown;
 };
 
 /// Loads, shows and hides the advertisements of one format.

@@ -6,6 +6,7 @@
 #include "engine/core/callback.h"
 #include "engine/online/store.h"
 #include "framework/core/singleton.h"
+#include "services/services.h"
 
 namespace services {
 
@@ -20,24 +21,24 @@ struct PurchaseGrant {
 
 /// Sells the game's one product. The store is told that a purchase is complete only once it has been granted
 /// and saved, so a crash at any moment loses nothing.
-class IAPManager : public framework::Singleton<IAPManager>, public engine::StoreListener {
+class IAPManager : public Singleton<IAPManager>, public StoreListener {
  public:
-  engine::StoreProduct product;
+  StoreProduct product;
 
   /// The grant serves every delivery, also one that was paid in an earlier run, for as long as its owner
   /// lives. Without one, a delivery waits.
-  void RegisterGrant(const engine::Tracked* owner, PurchaseGrant grant);
+  void RegisterGrant(const Tracked* owner, PurchaseGrant grant);
   /// `cb` runs once, after the grant, and not at all when the purchase fails or is cancelled.
-  void PurchaseID(const std::string& id, engine::Callback<> cb = {});
+  void PurchaseID(const std::string& id, Callback<> cb = {});
   /// The store's price text; empty until the store has told it.
   const std::string& NoadsPrice() const { return _noadsPrice; }
 
-  void OnInitialized(engine::StoreController& controller) override;
-  void OnInitializeFailed(engine::StoreFailureReason reason) override;
-  void OnInitializeFailed(engine::StoreFailureReason reason, const std::string& message) override;
-  engine::PurchaseAnswer ProcessPurchase(const std::string& productId) override;
-  void OnPurchaseFailed(const std::string& productId, engine::PurchaseFailureReason reason) override;
-  void OnPurchaseFailed(const std::string& productId, const engine::PurchaseFailure& failure) override;
+  void OnInitialized(StoreController& controller) override;
+  void OnInitializeFailed(StoreFailureReason reason) override;
+  void OnInitializeFailed(StoreFailureReason reason, const std::string& message) override;
+  PurchaseAnswer ProcessPurchase(const std::string& productId) override;
+  void OnPurchaseFailed(const std::string& productId, PurchaseFailureReason reason) override;
+  void OnPurchaseFailed(const std::string& productId, const PurchaseFailure& failure) override;
 
  private:
   void Init() override;
@@ -45,11 +46,11 @@ class IAPManager : public framework::Singleton<IAPManager>, public engine::Store
   /// True once the player owns the product and the save says so.
   bool Grant();
 
-  engine::Ref<engine::StoreController> m_StoreController;
-  engine::Callback<> _callback;
+  Ref<StoreController> m_StoreController;
+  Callback<> _callback;
   std::string _idProduct;
   std::string _noadsPrice;
-  engine::Lifeline _grantOwner;
+  Lifeline _grantOwner;
   PurchaseGrant _grant;
   bool _isDeliveryWaiting = false;
 };

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/enum.h"
+#include "services/services.h"
 
 namespace services {
 

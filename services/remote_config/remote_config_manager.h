@@ -13,7 +13,7 @@ namespace services {
 
 NAMED_ENUM(RemoteFetchStatus, std::int32_t, NotFetch, Fetching, FetchFinish);
 
-struct RemoteConfigFetched : framework::GameEvent {
+struct RemoteConfigFetched : GameEvent {
   bool IsSuccess = false;
 };
 
@@ -29,9 +29,9 @@ class IRemoteConfig {
 };
 
 /// Fetches the remote parameters once, as soon as it is created and analytics are ready.
-class RemoteConfigManager : public framework::Singleton<RemoteConfigManager> {
+class RemoteConfigManager : public Singleton<RemoteConfigManager> {
  public:
-  static constexpr framework::SingletonAttribute kSingleton{"RemoteConfigManager", true};
+  static constexpr SingletonAttribute kSingleton{"RemoteConfigManager", true};
 
   RemoteConfigData remoteConfigData;
   RemoteFetchStatus FetchStatus = RemoteFetchStatus::NotFetch;
@@ -50,7 +50,7 @@ class RemoteConfigManager : public framework::Singleton<RemoteConfigManager> {
 
  private:
   void Init() override;
-  engine::Routine StartUp();
+  Routine StartUp();
 
   template <class T>
   T Get(const std::string& remoteParam) const;

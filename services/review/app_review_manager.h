@@ -6,13 +6,14 @@
 #include "engine/async/routine.h"
 #include "engine/online/review_service.h"
 #include "framework/core/singleton.h"
+#include "services/services.h"
 
 namespace services {
 
 /// Asks for a review through the store's dialog, or opens the game's store page when that fails.
-class AppReviewManager : public framework::Singleton<AppReviewManager> {
+class AppReviewManager : public Singleton<AppReviewManager> {
  public:
-  static constexpr framework::SingletonAttribute kSingleton{"AppReviewManager", true};
+  static constexpr SingletonAttribute kSingleton{"AppReviewManager", true};
 
   /// The name under which the store lists the game.
   std::string applicationId;
@@ -26,11 +27,11 @@ class AppReviewManager : public framework::Singleton<AppReviewManager> {
   void OnStart() override;
 
   /// Prepares a request. With `force` the player is waiting, and gets the store page when there is none.
-  engine::Routine InitReview(bool force);
-  engine::Routine LaunchReview();
+  Routine InitReview(bool force);
+  Routine LaunchReview();
 
-  std::optional<engine::ReviewRequest> _playReviewInfo;
-  engine::Routine _coroutine;
+  std::optional<ReviewRequest> _playReviewInfo;
+  Routine _coroutine;
 };
 
 }  // namespace services

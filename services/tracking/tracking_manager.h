@@ -16,20 +16,20 @@ namespace services {
 NAMED_ENUM(TrackerType, std::uint8_t, Firebase, ByteBrew);
 
 /// The game's one door to analytics. What is tracked before a tracker is ready is lost.
-class TrackingManager : public framework::Singleton<TrackingManager> {
+class TrackingManager : public Singleton<TrackingManager> {
  public:
-  static constexpr framework::SingletonAttribute kSingleton{"TrackingManager", true};
+  static constexpr SingletonAttribute kSingleton{"TrackingManager", true};
 
   std::vector<TrackerType> trackerTypes;
   /// True once a tracker has found the service ready.
   bool firebase_init = false;
 
-  static void TrackEvent(std::string_view eventName, const engine::AnalyticsParameters& parameters = {});
+  static void TrackEvent(std::string_view eventName, const AnalyticsParameters& parameters = {});
   /// Names and values in turn, a value being a text, an integer or a float:
   /// `TrackEvent("buy_noads", "result", "click")`.
   template <class Value, class... Rest>
   static void TrackEvent(std::string_view eventName, std::string name, Value value, Rest... rest) {
-    engine::AnalyticsParameters parameters;
+    AnalyticsParameters parameters;
     Collect(parameters, std::move(name), std::move(value), std::move(rest)...);
     TrackEvent(eventName, parameters);
   }
@@ -47,7 +47,7 @@ class TrackingManager : public framework::Singleton<TrackingManager> {
 
  private:
   template <class Value, class... Rest>
-  static void Collect(engine::AnalyticsParameters& parameters, std::string name, Value value, Rest... rest) {
+  static void Collect(AnalyticsParameters& parameters, std::string name, Value value, Rest... rest) {
     parameters.push_back({std::move(name), std::move(value)});
     if constexpr (sizeof...(rest) > 0) Collect(parameters, std::move(rest)...);
   }
