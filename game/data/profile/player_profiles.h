@@ -45,8 +45,8 @@ class PlayerProfiles {
   PlayerProfiles();
 
   void Load();
-  /// Writes everything and flushes the store.
-  void Save() const;
+  /// Writes everything and flushes the store. False when the file could not be written.
+  bool Save() const;
 
   /// Adds to the gold. Whoever spends checks first that the player can pay.
   void ChangeGold(int value);
@@ -61,7 +61,7 @@ class PlayerProfiles {
   /// Takes out one mimblet. `index` is the number of its kind, not a position.
   void RemoveMimbletInventoryAtIndex(int index);
 
-  /// Saves the whole profile at once, so that a crash cannot take a purchase back.
+  /// Saves the whole profile at once, so that a crash cannot take a purchase back. Pay its gold first.
   void SetRemoveAds(bool value);
 
   int GetCup() const { return Cup; }

@@ -1,0 +1,124 @@
+#include "game/data/profile/player_profiles.h"
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/core/saturate.h"
+#include "engine/platform/preferences.h"
+#include "game/data/audio_manager.h"
+#include "game/data/game_events.h"
+#include "game/data/game_manager.h"
+#include "game/data/profile/player_pref_key.h"
+#include "game/data/profile/player_prefs_extension.h"
+
+namespace game {
+
+using namespace PlayerPrefsExtension;
+
+PlayerProfiles::PlayerProfiles() { Load(); }
+
+void PlayerProfiles::ChangeGold(int value) {
+  if (value > 0) {
+    PlaySound(SoundType::moneyCollect);
+    Game().vibrationData.SetVibra(VibraType::all);
+  }
+  Gold = SaturatingAdd(Gold, value);
+  Events().Raise(GoldEvent(Gold));
+}
+
+void PlayerProfiles::SetCup(int cup) {
+  Cup = SaturatingAdd(Cup, cup);
+  InitCupEvent();
+  Events().Raise(AddCupEvent());
+}
+
+void PlayerProfiles::InitCupEvent() const { Events().Raise(CupChangeEvent(Cup)); }
+
+float PlayerProfiles::GetRateGold() const {
+  const float bonus = inventoryProfile.goldPercentBonusVehicle + inventoryProfile.goldPercentBonusPet +
+                      upgradeBaseLevelProfiles.profit;
+  return 1 + boosterProfile.goldRateBooster * bonus;
+}
+
+bool PlayerProfiles::HasCollected(MimbletType type) const {
+  return std::ranges::find(mimbletUnlock, type) != mimbletUnlock.end();
+}
+
+void PlayerProfiles::AddMimbletInventory(MimbletType type) {
+  mimbletInventory.push_back(static_cast<int>(type));
+  if (HasCollected(type)) return;
+  mimbletUnlock.push_back(type);
+  latestMimblet = static_cast<int>(type);
+}
+
+void PlayerProfiles::RemoveMimbletInventoryAtIndex(int index) {
+  const auto entry = std::ranges::find(mimbletInventory, index);
+  if (entry == mimbletInventory.end()) {
+    Log::Warning("Invalid index when trying to remove from mimbletInventory.");
+    return;
+  }
+  mimbletInventory.erase(entry);
+}
+
+void PlayerProfiles::SetRemoveAds(bool value) {
+  IsRemoveAds = value;
+  Save();
+}
+
+void PlayerProfiles::Load() {
+  LoadMimbletInventory();
+  LoadMimbletUnlock();
+  houseProfile.Load();
+  boosterProfile.Load();
+  inventoryProfile.Load();
+  miniEventProfile.Load();
+  outfitProfile.Load();
+  upgradeBaseLevelProfiles.Load();
+
+  const auto& store = Use<Preferences>();
+  Gold = store.GetInt(PlayerPrefKey::GOLD, kStartingGold);
+  Gem = store.GetInt(PlayerPrefKey::GEM);
+  Cup = store.GetInt(PlayerPrefKey::CUP);
+  Rank = store.GetInt(PlayerPrefKey::RANK, kLowestRank);
+  Level = store.GetInt(PlayerPrefKey::LEVEL, 1);
+  avaPlayer = store.GetInt(PlayerPrefKey::AVA_PLAYER);
+  latestMimblet = store.GetInt(PlayerPrefKey::LATEST_MIMBLETT);
+  if (!MimbletFromNumber(latestMimblet)) latestMimblet = 0;
+  getMimbletRatting = store.GetInt(PlayerPrefKey::GET_MIMBLETT_RATTING);
+  IsFirstOpenIOSPlatform = GetFlag(PlayerPrefKey::FIRST_OPEN_IOS);
+  IsRemoveAds = GetFlag(PlayerPrefKey::NO_ADS);
+}
+
+bool PlayerProfiles::Save() const {
+  SetListInt(PlayerPrefKey::MIMBLETT_IN_HOUSE, mimbletInventory);
+  SaveMimbletUnlock();
+  boosterProfile.Save();
+  inventoryProfile.Save();
+  houseProfile.Save();
+  miniEventProfile.Save();
+  outfitProfile.Save();
+  upgradeBaseLevelProfiles.Save();
+
+  auto& store = Use<Preferences>();
+  SetFlag(PlayerPrefKey::FIRST_OPEN_IOS, IsFirstOpenIOSPlatform);
+  SetFlag(PlayerPrefKey::NO_ADS, IsRemoveAds);
+  store.SetInt(PlayerPrefKey::LEVEL, Level);
+  store.SetInt(PlayerPrefKey::GOLD, Gold);
+  store.SetInt(PlayerPrefKey::CUP, Cup);
+  store.SetInt(PlayerPrefKey::RANK, Rank);
+  store.SetInt(PlayerPrefKey::GEM, Gem);
+  store.SetInt(PlayerPrefKey::AVA_PLAYER, avaPlayer);
+  store.SetInt(PlayerPrefKey::LATEST_MIMBLETT, latestMimblet);
+  store.SetInt(PlayerPrefKey::GET_MIMBLETT_RATTING, getMimbletRatting);
+  return store.Flush();
+}
+
+void PlayerProfiles::LoadMimbletInventory() {
+  mimbletInventory = GetListInt(PlayerPrefKey::MIMBLETT_IN_HOUSE).value_or(std::vector<int>());
+}
+
+void PlayerProfiles::LoadMimbletUnlock() { mimbletUnlock = GetKinds<MimbletType>(PlayerPrefKey::MIMBLETT_UNLOCK); }
+
+void PlayerProfiles::SaveMimbletUnlock() const { SetKinds(PlayerPrefKey::MIMBLETT_UNLOCK, mimbletUnlock); }
+
+}  // namespace game
