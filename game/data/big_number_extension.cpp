@@ -4,8 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include <fmt/core.h>
-
+#include "engine/core/log.h"
 #include "engine/core/systems.h"
 #include "engine/platform/device.h"
 
