@@ -20,7 +20,7 @@ class NavAgent : public Component {
   float stoppingDistance = 0;
 
   /// Cheap enough for every frame. A point off the mesh stands for the nearest one on it.
-  void SetDestination(Vec3 destination);
+  void SetDestination(Vec3 destination) { _destination = destination; }
   void ResetPath();
 
   /// A stopped agent stands still and keeps its path.
@@ -50,6 +50,7 @@ class NavAgent : public Component {
   void Advance(float dt);
   bool IsRouteCurrent() const;
   void Plan();
+  void SeekShortcut(float dt);
   void Walk(float dt);
   void StandAt(NavPoint place);
 
@@ -58,7 +59,9 @@ class NavAgent : public Component {
   std::optional<Vec3> _destination;
   /// The destination as it was when the route was planned.
   Vec3 _plannedFor{0};
+  NavPoint _goal;
   NavRoute _route;
+  float _routeAge = 0;
   Vec3 _velocity{0};
   bool _isStopped = false;
 };

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -9,7 +8,7 @@
 
 namespace engine {
 
-struct Mesh;
+class Mesh;
 class PlacedShape;
 
 enum class ColliderRole : std::uint8_t {
@@ -28,8 +27,6 @@ class Collider : public Component {
  public:
   /// False leaves a solid out of the navigation mesh, as for the wall of a door.
   bool shapesNavigation = true;
-
-  ~Collider() override;
 
   ColliderRole Role() const { return _role; }
   bool IsTrigger() const { return _role == ColliderRole::Trigger || _role == ColliderRole::Hitbox; }
@@ -53,7 +50,7 @@ class Collider : public Component {
   friend class ColliderSet;
 
   /// Both are about the centre, at the given scale.
-  virtual std::unique_ptr<PlacedShape> MakeShape(Vec3 scale) const = 0;
+  virtual PlacedShape MakeShape(Vec3 scale) const = 0;
   virtual std::vector<Vec3> Triangles(Vec3 scale) const = 0;
 
   Vec3 _center;
@@ -69,7 +66,7 @@ class BoxCollider : public Collider {
   void SetSize(Vec3 size);
 
  private:
-  std::unique_ptr<PlacedShape> MakeShape(Vec3 scale) const override;
+  PlacedShape MakeShape(Vec3 scale) const override;
   std::vector<Vec3> Triangles(Vec3 scale) const override;
 
   Vec3 _size;
@@ -85,7 +82,7 @@ class SphereCollider : public Collider {
   void SetRadius(float radius);
 
  private:
-  std::unique_ptr<PlacedShape> MakeShape(Vec3 scale) const override;
+  PlacedShape MakeShape(Vec3 scale) const override;
   std::vector<Vec3> Triangles(Vec3 scale) const override;
 
   float _radius;
@@ -105,7 +102,7 @@ class CapsuleCollider : public Collider {
  protected:
   float ScaledRadius(Vec3 scale) const;
   float ScaledHeight(Vec3 scale) const;
-  std::unique_ptr<PlacedShape> MakeShape(Vec3 scale) const override;
+  PlacedShape MakeShape(Vec3 scale) const override;
 
  private:
   std::vector<Vec3> Triangles(Vec3 scale) const override;
@@ -121,11 +118,11 @@ enum class MeshForm : std::uint8_t { Surface, Convex };
 class MeshCollider : public Collider {
  public:
   explicit MeshCollider(const Mesh& mesh, MeshForm form = MeshForm::Surface);
-  /// Three corners to a triangle.
+  /// Three corners to a triangle, wound like those of a `Mesh`.
   explicit MeshCollider(std::vector<Vec3> triangles, MeshForm form = MeshForm::Surface);
 
  private:
-  std::unique_ptr<PlacedShape> MakeShape(Vec3 scale) const override;
+  PlacedShape MakeShape(Vec3 scale) const override;
   std::vector<Vec3> Triangles(Vec3 scale) const override;
 
   std::vector<Vec3> _triangles;
