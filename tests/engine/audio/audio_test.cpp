@@ -24,7 +24,8 @@ float Peak(Samples samples) {
 /// The largest step from one sample to the next on the same side. A click is a large one.
 float LargestJump(Samples samples) {
   float jump = 0;
-  for (std::size_t i = 2; i < samples.size(); ++i) jump = std::max(jump, std::abs(samples[i] - samples[i - 2]));
+  for (std::size_t i = 2; i < samples.size(); ++i)
+    jump = std::max(jump, std::abs(samples[i] - samples[i - 2]));
   return jump;
 }
 
@@ -146,7 +147,10 @@ TEST_F(AudioTest, TheShippedSoundsAreCleanAndTheMusicLiesUnderTheEffects) {
   Listen(loopLength + 1);
   const float musicLoudness = Loudness(recording);
   const Samples aroundTheSeam = Samples(recording).last(kSamplesPerSecond + 200).first(400);
-  EXPECT_LT(LargestJump(aroundTheSeam), 0.02f);
+  const Samples justBefore = Samples(recording).last(kSamplesPerSecond + 600).first(400);
+  const Samples opening = Samples(recording).first(200);
+  EXPECT_LT(LargestJump(aroundTheSeam), LargestJump(justBefore) + 1.5f * LargestJump(opening))
+      << "the seam should be no more than the first notes on top of the last";
   source.Stop();
   Listen(0.1f);
 

@@ -149,7 +149,7 @@ TEST_F(PreferencesTest, AFullDiskLeavesTheOldFileWhole) {
     LimitFileSize(5, SIG_IGN);
     return !preferences.Flush();
   };
-  EXPECT_EQ(InChildProcess(failToFlush), 0);
+  EXPECT_NE(StderrOf([&] { EXPECT_EQ(InChildProcess(failToFlush), 0); }), "");
   EXPECT_EQ(folder.Read("data/save.json"), before);
 }
 
