@@ -28,6 +28,9 @@ class Window : public Tracked {
   /// True once the window has been closed, or the process interrupted or told to end.
   bool IsQuitRequested() const { return _isQuitRequested; }
 
+  /// Whether the picture has been uncovered or resized since it was last presented.
+  bool IsStale() const { return _isStale; }
+
   void Resize(int width, int height);
   /// Shows what has been drawn.
   void Present();
@@ -41,6 +44,7 @@ class Window : public Tracked {
 
   std::unique_ptr<Native> _native;
   bool _isQuitRequested = false;
+  bool _isStale = true;
   int _swapInterval = -1;
 };
 

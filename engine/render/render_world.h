@@ -14,11 +14,11 @@ class Outline;
 
 /// The light and the weather.
 struct Environment {
-  Vec3 towardSun = Normalized(Vec3(-0.45f, 0.8f, -0.4f));
+  Vec3 towardSun = Normalized(Vec3(-0.42f, 0.7f, -0.58f));
   /// A surface gets the sun by its angle, plus a blend of sky and ground light by how far it faces up.
-  Color sunLight{0.42f, 0.37f, 0.26f};
-  Color skyLight{0.67f, 0.71f, 0.79f};
-  Color groundLight{0.66f, 0.62f, 0.62f};
+  Color sunLight{0.36f, 0.3f, 0.16f};
+  Color skyLight{0.72f, 0.76f, 0.86f};
+  Color groundLight{0.76f, 0.73f, 0.76f};
   Color zenith = Color::Hex(0x58B6FF);
   /// Also the colour of the haze.
   Color horizon = Color::Hex(0xDFF3FF);

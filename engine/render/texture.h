@@ -45,6 +45,7 @@ class Texture {
  private:
   Texture() = default;
   void Measure() const;
+  Bitmap Paint() const;
 
   std::function<Bitmap()> _paint;
   TextureWrap _wrap = TextureWrap::Clamp;

@@ -15,8 +15,13 @@ struct Attribute {
   std::size_t offset;
 };
 
-/// Describes the bound array buffer to the bound vertex array. The attributes take locations 0, 1, 2...
-void SetLayout(std::size_t stride, std::initializer_list<Attribute> attributes);
+/// Describes the bound array buffer to the bound vertex array. The attributes take locations in a row.
+void SetLayout(std::size_t stride, std::initializer_list<Attribute> attributes, GLuint firstLocation = 0);
+/// Binds a buffer and replaces its contents.
+void Fill(GLenum target, const Object& buffer, std::span<const std::byte> bytes,
+          GLenum usage = GL_STATIC_DRAW);
+/// Draws triangles of the bound vertex array, and counts them.
+void DrawIndexed(int firstIndex, int indexCount);
 
 /// Vertices that are replaced for every picture. Its draws count toward the frame's statistics.
 class StreamBuffer {
