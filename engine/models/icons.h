@@ -26,6 +26,8 @@ struct IconRecipe {
 /// shown; until then nothing is loaded. Reach it with `Use<Icons>()`.
 class Icons {
  public:
+  static constexpr Color kRim = Color::Hex(0x2B2140);
+
   /// Only a few icons are drawn in one frame, and the rest appear in the next ones. A screenshot sets this to
   /// have them all at once.
   bool drawsAllAtOnce = false;

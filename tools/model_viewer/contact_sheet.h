@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/models/still.h"
+
+namespace model_viewer {
+
+/// One picture of a sheet.
+struct Cell {
+  std::vector<engine::DressedModel> models;
+  engine::Framing framing;
+  engine::Detail detail = engine::Detail::Full;
+  std::string clip;
+  float progress = 0;
+  /// Cells with the same number are framed together, so that their sizes and places can be compared.
+  int frameGroup = 0;
+};
+
+struct SheetOptions {
+  int cellPixels = 256;
+  int columns = 1;
+  /// Draws them as icons are drawn: with a rim, and without the ground.
+  bool isIconStyle = false;
+};
+
+/// Needs an engine with a window.
+engine::Image DrawSheet(const std::vector<Cell>& cells, const SheetOptions& options);
+
+}  // namespace model_viewer
