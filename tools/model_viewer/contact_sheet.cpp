@@ -25,7 +25,7 @@ Mesh GroundUnder(const std::vector<Vec3>& points) {
   return ground;
 }
 
-Image DrawCell(const Cell& cell, const std::vector<Vec3>& framed, const SheetOptions& options) {
+Bitmap DrawCell(const Cell& cell, const std::vector<Vec3>& framed, const SheetOptions& options) {
   const int pixels = options.cellPixels;
   DrawList list(FitView(framed, cell.framing, pixels));
   const Mesh ground = GroundUnder(framed);
@@ -43,7 +43,7 @@ Image DrawCell(const Cell& cell, const std::vector<Vec3>& framed, const SheetOpt
 }
 
 /// The picture's colours are multiplied by its alpha.
-void Paste(Image& sheet, const Image& picture, int left, int bottom, Color backdrop) {
+void Paste(Bitmap& sheet, const Bitmap& picture, int left, int bottom, Color backdrop) {
   for (int y = 0; y < picture.height; ++y) {
     for (int x = 0; x < picture.width; ++x) {
       const Color over = picture.At(x, y).ToColor();
@@ -54,17 +54,18 @@ void Paste(Image& sheet, const Image& picture, int left, int bottom, Color backd
 
 }  // namespace
 
-Image DrawSheet(const std::vector<Cell>& cells, const SheetOptions& options) {
+Bitmap DrawSheet(const std::vector<Cell>& cells, const SheetOptions& options) {
   std::map<int, std::vector<Vec3>> pointsByGroup;
   for (const Cell& cell : cells) {
-    std::ranges::copy(Still(cell.models, cell.clip, cell.progress).Points(), std::back_inserter(pointsByGroup[cell.frameGroup]));
+    std::ranges::copy(Still(cell.models, cell.clip, cell.progress).Points(),
+                      std::back_inserter(pointsByGroup[cell.frameGroup]));
   }
   const int count = static_cast<int>(cells.size()), pixels = options.cellPixels;
   const int rows = (count + options.columns - 1) / options.columns;
-  Image sheet(options.columns * pixels, rows * pixels, kBackdrops[0]);
+  Bitmap sheet(options.columns * pixels, rows * pixels, kBackdrops[0]);
   for (int i = 0; i < count; ++i) {
     const int column = i % options.columns, row = i / options.columns;
-    const Image picture = DrawCell(cells[i], pointsByGroup[cells[i].frameGroup], options);
+    const Bitmap picture = DrawCell(cells[i], pointsByGroup[cells[i].frameGroup], options);
     Paste(sheet, picture, column * pixels, (rows - 1 - row) * pixels, kBackdrops[(column + row) % 2]);
   }
   return sheet;

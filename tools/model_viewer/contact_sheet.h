@@ -26,6 +26,6 @@ struct SheetOptions {
 };
 
 /// Needs an engine with a window.
-engine::Image DrawSheet(const std::vector<Cell>& cells, const SheetOptions& options);
+engine::Bitmap DrawSheet(const std::vector<Cell>& cells, const SheetOptions& options);
 
 }  // namespace model_viewer
