@@ -29,3 +29,8 @@ find_program(MOLD mold)
 if(MOLD)
   add_link_options(-fuse-ld=mold)
 endif()
+
+if(MIMBLET_SANITIZE)
+  add_library(leak_checks OBJECT tools/sanitizer/leak_checks.cpp)
+  link_libraries(leak_checks)
+endif()

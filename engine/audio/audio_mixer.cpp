@@ -2,53 +2,19 @@
 
 #include <mutex>
 
-#include <SDL.h>
-
 #include "engine/audio/mix.h"
+#include "engine/audio/sound_card.h"
 #include "engine/core/clock.h"
 #include "engine/core/frame_phases.h"
-#include "engine/core/log.h"
 #include "engine/platform/application.h"
 
 namespace engine {
 namespace {
 
-/// Samples per channel that the sound card asks for at a time: 23 ms, which a busy machine can keep up with.
-constexpr int kDeviceBufferSize = 1024;
 /// The sound card runs behind the frames, so a channel stays this many seconds beyond its end.
 constexpr float kLinger = 0.5f;
 
 float GainOf(float decibels) { return decibels <= kSilentDecibels ? 0 : std::pow(10.0f, decibels / 20); }
-
-/// The default sound card, which calls on a thread of its own for the mixer's samples.
-class SoundCard {
- public:
-  explicit SoundCard(AudioMixer& mixer) : _hasDriver(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-    const SDL_AudioSpec format{.freq = kSampleRate,
-                               .format = AUDIO_F32SYS,
-                               .channels = 2,
-                               .samples = kDeviceBufferSize,
-                               .callback = Fill,
-                               .userdata = &mixer};
-    if (_hasDriver) _device = SDL_OpenAudioDevice(nullptr, false, &format, nullptr, 0);
-    if (IsOpen()) SDL_PauseAudioDevice(_device, false);
-  }
-  SoundCard(const SoundCard&) = delete;
-  ~SoundCard() {
-    if (IsOpen()) SDL_CloseAudioDevice(_device);
-    if (_hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
-  }
-
-  bool IsOpen() const { return _device != 0; }
-
- private:
-  static void Fill(void* mixer, Uint8* bytes, int size) {
-    static_cast<AudioMixer*>(mixer)->Render({reinterpret_cast<float*>(bytes), size / sizeof(float)});
-  }
-
-  bool _hasDriver;
-  SDL_AudioDeviceID _device = 0;
-};
 
 }  // namespace
 
@@ -83,11 +49,7 @@ AudioMixer::AudioMixer() : _state(std::make_unique<State>()) {
 // The card's thread has to end while the state is still whole.
 AudioMixer::~AudioMixer() { _state->soundCard.reset(); }
 
-bool AudioMixer::ConnectToSystem() {
-  if (_state->soundCard.emplace(*this).IsOpen()) return true;
-  Log::Info("There is no sound: {}", SDL_GetError());
-  return false;
-}
+bool AudioMixer::ConnectToSystem() { return _state->soundCard.emplace(*this).IsOpen(); }
 
 bool AudioMixer::SetVolume(std::string_view parameter, float decibels) {
   const std::optional<AudioGroup> group = EnumFromName<AudioGroup>(parameter);
