@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/effects/ribbon.h"
 #include "engine/render/drawable.h"
 
 namespace engine {
@@ -25,7 +26,7 @@ class LineRenderer : public Drawable {
   void Submit(DrawList& list, Detail detail) override;
 
  private:
-  Vec3 WorldPoint(Vec3 point) const;
+  std::vector<RibbonPoint> Ribbon() const;
 };
 
 /// For a line on which chevrons run from the first point to the last.

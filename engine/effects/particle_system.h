@@ -8,6 +8,7 @@
 
 namespace engine {
 
+struct Emitter;
 struct ParticleEffect;
 
 /// Whether a call also reaches the particle systems below the object.
@@ -43,11 +44,18 @@ class ParticleSystem : public Drawable {
   void OnDisable() override;
 
  private:
+  struct IndexRange {
+    std::int64_t first = 0;
+    std::int64_t end = 0;
+  };
+
   static constexpr double kNever = std::numeric_limits<double>::infinity();
 
   std::vector<Ref<ParticleSystem>> Reached(Children children);
   double Age() const;
-  bool HasLife() const;
+  /// The numbers of the emitter's particles that may be alive now.
+  IndexRange InTheAir(const Emitter& emitter) const;
+  bool HasParticles() const;
 
   const ParticleEffect& _effect;
   std::uint32_t _seed = 0;

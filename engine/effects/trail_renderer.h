@@ -2,6 +2,7 @@
 
 #include <deque>
 
+#include "engine/effects/ribbon.h"
 #include "engine/render/drawable.h"
 
 namespace engine {
@@ -32,6 +33,7 @@ class TrailRenderer : public Drawable {
   };
 
   void OnLateUpdate() override;
+  std::vector<RibbonPoint> Ribbon() const;
 
   std::deque<Mark> _marks;
 };

@@ -1,5 +1,7 @@
 #include "engine/render/drawable.h"
 
+#include <glm/matrix.hpp>
+
 #include "engine/core/systems.h"
 #include "engine/render/render_world.h"
 #include "engine/scene/scene_object.h"
@@ -30,6 +32,10 @@ Bounds Drawable::WorldBounds() const {
     _measuredWorld = local.Transformed(Object().WorldPose().Matrix());
   }
   return _measuredWorld;
+}
+
+Bounds Drawable::IntoObjectSpace(const Bounds& world) const {
+  return world.IsEmpty() ? world : world.Transformed(glm::inverse(Object().WorldPose().Matrix()));
 }
 
 void Drawable::OnEnable() { Use<RenderWorld>().Add(*this); }

@@ -58,6 +58,8 @@ class Drawable : public Component {
 
   /// The shared material, or the plain one.
   const Material& MaterialToDraw() const;
+  /// For the `LocalBounds` of a drawable whose shape is given in world space.
+  Bounds IntoObjectSpace(const Bounds& world) const;
 
  private:
   friend class RenderWorld;
