@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/systems.h"
 #include "standins/standin_settings.h"
 
 namespace standins {

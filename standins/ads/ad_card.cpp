@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -15,7 +16,7 @@ constexpr float kHopHeight = 18;
 constexpr float kHopsPerSecond = 1.4f;
 
 void Animate(SceneObject& card, float seconds) {
-  const float hop = std::abs(std::sin(seconds * kHopsPerSecond * kPi));
+  const float hop = std::abs(std::sin(seconds * kHopsPerSecond * std::numbers::pi_v<float>));
   card.Child("Mascot").Get<RectTransform>().SetAnchoredPosition({0, hop * kHopHeight});
   card.Child("Rays").SetLocalEuler({0, 0, -seconds * kRayDegreesPerSecond});
 }
