@@ -12,7 +12,9 @@ using testing::ElementsAre;
 
 class TweenTest : public EngineTest {
  protected:
-  Tween Linear(float to, float seconds) { return Tweens::Field(&owner, value, to, seconds).SetEase(Ease::Linear); }
+  Tween Linear(float to, float seconds) {
+    return Tweens::Field(&owner, value, to, seconds).SetEase(Ease::Linear);
+  }
   std::function<void()> Note(std::string event) {
     return [this, event] { events.push_back(event); };
   }
@@ -24,10 +26,12 @@ class TweenTest : public EngineTest {
 
 TEST(EaseTest, EasesHaveTheirUsualShapes) {
   const std::tuple<Ease, float, float> cases[] = {
-      {Ease::Linear, 0.3f, 0.3f},         {Ease::InSine, 0.5f, 0.29289f},    {Ease::OutQuad, 0.5f, 0.75f},
-      {Ease::InOutCubic, 0.75f, 0.9375f}, {Ease::InQuart, 0.5f, 0.0625f},    {Ease::OutQuint, 0.5f, 0.96875f},
-      {Ease::OutExpo, 0.1f, 0.5f},        {Ease::InCirc, 0.6f, 0.2f},        {Ease::OutBack, 0.5f, 1.0877f},
-      {Ease::OutElastic, 0.15f, 1.3536f}, {Ease::OutBounce, 0.5f, 0.76563f}, {Ease::OutBounce, 0.2f, 0.3025f}};
+      {Ease::Linear, 0.3f, 0.3f},        {Ease::InSine, 0.5f, 0.29289f},
+      {Ease::OutQuad, 0.5f, 0.75f},      {Ease::InOutCubic, 0.75f, 0.9375f},
+      {Ease::InQuart, 0.5f, 0.0625f},    {Ease::OutQuint, 0.5f, 0.96875f},
+      {Ease::OutExpo, 0.1f, 0.5f},       {Ease::InCirc, 0.6f, 0.2f},
+      {Ease::OutBack, 0.5f, 1.0877f},    {Ease::OutElastic, 0.15f, 1.3536f},
+      {Ease::OutBounce, 0.5f, 0.76563f}, {Ease::OutBounce, 0.2f, 0.3025f}};
   for (const auto& [ease, t, expected] : cases) EXPECT_NEAR(Eased(ease, t), expected, 1e-4f) << NameOf(ease);
   for (const Ease ease : enumValues<Ease>) {
     EXPECT_NEAR(Eased(ease, 1e-5f), 0, 0.01f) << NameOf(ease);

@@ -40,7 +40,8 @@ TEST(CodecTest, BigIntegersCalculateBeyondSixtyFourBits) {
 
 TEST(CodecTest, DomainsBecomeAsciiUnlessTheyAreMalformed) {
   EXPECT_EQ(ToAsciiDomain("Bücher.example"), "xn--bcher-kva.example");
-  for (const std::string& domain : std::vector<std::string>{"", "a..b", "\xFF.example", std::string(64, 'a')}) {
+  for (const std::string& domain :
+       std::vector<std::string>{"", "a..b", "\xFF.example", std::string(64, 'a')}) {
     EXPECT_EQ(ToAsciiDomain(domain), std::nullopt) << domain;
   }
 }

@@ -21,7 +21,8 @@ TEST(DeviceTest, ADateReadsBackInAnyZoneAndRubbishDoesNot) {
 class HapticsTest : public EngineTest {
  protected:
   HapticsTest() {
-    haptics.SetMotor({.drive = [this](const Vibration& vibration) { driven.push_back(vibration.intensity); }});
+    haptics.SetMotor(
+        {.drive = [this](const Vibration& vibration) { driven.push_back(vibration.intensity); }});
   }
   ~HapticsTest() override { haptics.SetMotor({}); }
 
