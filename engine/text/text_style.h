@@ -4,11 +4,17 @@
 
 #include "engine/core/color.h"
 #include "engine/core/enum.h"
+#include "engine/core/math.h"
 
 namespace engine {
 
 NAMED_ENUM(TextAlign, std::uint8_t, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom,
            BottomRight);
+
+/// Where in a box that is: (0, 0) at the bottom left, (1, 1) at the top right.
+constexpr Vec2 FractionOf(TextAlign align) {
+  return {IndexOf(align) % 3 * 0.5f, 1 - IndexOf(align) / 3 * 0.5f};
+}
 
 /// How a text is set. Its colour is the component's, and `<color=red>...</color>` or `<color=#FF8800>` tags
 /// in the text change it for a stretch.

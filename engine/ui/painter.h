@@ -40,7 +40,8 @@ class Painter {
                 Color color);
 
  private:
-  void DrawSlices(const SpriteImage& image, const Rect& rect, const Rect& shown, Color tint);
+  /// Leaves out what lies right of or above `limit`.
+  void DrawSlices(const SpriteImage& image, const Rect& rect, Vec2 limit, Color tint);
   void DrawFan(const SpriteImage& image, const Rect& rect, float amount, Color tint);
   Color Faded(Color color) const { return color.WithAlpha(color.a * _alpha); }
 

@@ -49,8 +49,8 @@ class IDragHandler {
 /// The object of the topmost graphic that would stop a finger at this pixel, or null.
 SceneObject* HitTest(Vec2 screenPoint);
 
-/// A pixel at which a finger reaches the object, or a part of it that is no control of its own: its centre if
-/// that will do. Nothing when it is hidden, takes no input, is covered, or is scrolled or moved out of view.
+/// A pixel at which a finger reaches the object: its centre if that will do. Nothing when it is hidden, takes
+/// no input, is covered, or is scrolled or moved out of view.
 std::optional<Vec2> ReachablePoint(const SceneObject& object);
 
 /// Whether the object is active, on canvases that are on, not faded out, and at least partly in view.

@@ -31,11 +31,15 @@ class ScrollView final : public Component, public IDragHandler {
   void OnDisable() override;
   /// Glides and springs back for one frame; false once at rest.
   bool Glide(float dt);
+  /// Stops it under a finger that has just landed, and says whether it was moving fast.
+  bool Catch();
 
   /// Distances count from the start of the content, in canvas units.
   float Offset() const;
   void SetOffset(float offset);
   float Range() const;
+  /// How far the offset lies outside the range; negative before the start.
+  float Overshoot(float offset) const;
   float OffsetOf(Vec2 screenPoint) const;
 
   std::optional<int> _finger;

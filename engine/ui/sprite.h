@@ -6,17 +6,10 @@
 #include <string>
 
 #include "engine/core/color.h"
+#include "engine/render/flat/texture_region.h"
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
-
-class Texture;
-
-/// A part of a texture. `uv.min` is what shows at the bottom left.
-struct TextureRegion {
-  const Texture* texture = nullptr;
-  Rect uv{Vec2(0), Vec2(1)};
-};
 
 /// A sprite's pixels, ready to draw. Colours are premultiplied by alpha.
 struct SpriteImage {
@@ -29,6 +22,10 @@ struct SpriteImage {
   float bleed = 0;
   /// Set when all inside the border is one colour, which is cheaper to draw as such.
   std::optional<Color> center;
+
+  bool IsSliced() const { return border.Size() != Vec2(0); }
+  /// How much the borders shrink so that they fit into a size; 1 when they do as they are.
+  float BorderScale(Vec2 shownSize) const;
 };
 
 /// A picture for an `Image`: a cheap value that exists without a window and gets its pixels when first drawn.

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "engine/render/bitmap.h"
+#include "engine/render/flat/texture_region.h"
+
+namespace engine {
+
+/// Where flat shapes lie: on the screen, or somewhere in the world.
+struct FlatPlane {
+  Vec3 origin{0};
+  Vec3 xAxis = kRight;
+  Vec3 yAxis = kUp;
+
+  Vec3 At(Vec2 point) const { return origin + xAxis * point.x + yAxis * point.y; }
+};
+
+/// Turns a texel into `texel * scale + bias`, held to 0..1. It cuts a sharp edge out of a distance field, and
+/// by default leaves a picture as it is, so that glyphs and sprites share one shader.
+struct Ramp {
+  float scale = 1;
+  float bias = 0;
+};
+
+/// Gathers the unlit quads of the canvas or of the world's labels, and draws them in order in few calls.
+/// Textures are premultiplied by alpha; without one a quad is plain.
+class FlatBatch {
+ public:
+  using Corners = std::array<Vec2, 4>;
+
+  FlatBatch();
+  ~FlatBatch();
+
+  /// In pixels, for all that is added until the next flush.
+  void SetClip(const Rect& clip) { _clip = clip; }
+  void AddRect(const FlatPlane& plane, const Rect& rect, const TextureRegion& region, Color color,
+               Ramp ramp = {});
+  void AddQuad(const FlatPlane& plane, const Corners& corners, const Texture* texture, const Corners& uvs,
+               Color color, Ramp ramp = {});
+
+  /// Draws and forgets what was added.
+  void Flush(const Mat4& toClipSpace);
+
+ private:
+  struct Vertex {
+    Vec3 position;
+    Vec2 uv;
+    Ramp ramp;
+    Color32 color;
+  };
+  struct Run {
+    const Texture* texture;
+    std::optional<Rect> clip;
+    int quadCount = 0;
+  };
+  struct Gpu;
+
+  std::vector<Vertex> _vertices;
+  std::vector<Run> _runs;
+  std::optional<Rect> _clip;
+  std::unique_ptr<Gpu> _gpu;
+};
+
+}  // namespace engine

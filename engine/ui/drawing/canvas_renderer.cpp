@@ -1,0 +1,40 @@
+#include "engine/ui/drawing/canvas_renderer.h"
+
+#include <glm/ext/matrix_clip_space.hpp>
+
+#include "engine/core/log.h"
+#include "engine/core/systems.h"
+#include "engine/platform/screen.h"
+#include "engine/render/render_world.h"
+#include "engine/scene/scene_object.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas_stack.h"
+#include "engine/ui/graphic.h"
+
+namespace engine {
+namespace {
+
+void Paint(const CanvasItem& item, FlatBatch& batch) {
+  batch.SetClip(item.clip);
+  Painter painter(batch, item.frame, item.alpha);
+  if (item.isKeyHint) return item.object->Get<Button>().PaintKeyHint(painter, item.frame.rect);
+  for (const Ref<Graphic>& graphic : item.object->FindAll<Graphic>()) {
+    if (graphic->IsEnabled()) graphic->Paint(painter, item.frame.rect);
+  }
+}
+
+}  // namespace
+
+CanvasRenderer::CanvasRenderer() {
+  Use<RenderWorld>().overlays.push_back([this] { Draw(); });
+}
+
+void CanvasRenderer::Draw() {
+  for (const CanvasItem& item : Use<CanvasStack>().ItemsToDraw()) {
+    Guarded(item.object->name, [&] { Paint(item, _batch); });
+  }
+  const Vec2 pixels = Use<Screen>().Size();
+  _batch.Flush(glm::ortho(0.0f, pixels.x, 0.0f, pixels.y));
+}
+
+}  // namespace engine
