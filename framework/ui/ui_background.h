@@ -2,9 +2,9 @@
 
 #include <deque>
 
-#include "engine/core/color.h"
 #include "engine/scene/template.h"
 #include "framework/core/event_manager.h"
+#include "framework/core/extensions/color_extensions.h"
 
 namespace engine {
 class Canvas;
@@ -33,7 +33,7 @@ class UIBackground : public Component {
 };
 
 /// A background of one colour that fades in and out.
-TemplateOf<UIBackground> BackgroundTemplate(Color color = Color::Hex(0x101830, 0.6f));
+TemplateOf<UIBackground> BackgroundTemplate(Color color = ColorUtils::UIBg);
 
 struct UIBackgroundShowEvent : GameEvent {
   Ref<UIElement> uiElement;
