@@ -13,6 +13,12 @@ int Skeleton::Find(std::string_view name) const {
   return found == joints.end() ? kNoJoint : static_cast<int>(found - joints.begin());
 }
 
+int Skeleton::Opposite(int joint) const {
+  const std::optional<std::string> name = joint == kNoJoint ? std::nullopt : TwinOf(joints[joint].name);
+  const int twin = name ? Find(*name) : kNoJoint;
+  return twin == kNoJoint ? joint : twin;
+}
+
 void Skeleton::ToMatrices(std::span<const JointPose> pose, std::vector<Mat4>& matrices) const {
   matrices.resize(pose.size());
   for (std::size_t i = 0; i < pose.size(); ++i) {

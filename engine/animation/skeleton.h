@@ -36,6 +36,8 @@ struct Skeleton {
 
   /// `kNoJoint` when there is none of that name.
   int Find(std::string_view name) const;
+  /// The twin of a joint, or the joint itself when it has none.
+  int Opposite(int joint) const;
   /// For each joint in a pose, the matrix from the space at its pivot to the model's space.
   void ToMatrices(std::span<const JointPose> pose, std::vector<Mat4>& matrices) const;
 };

@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 /// For each level of detail, the share of the model's diagonal below which a part is only a speck.
-constexpr std::array kSmallestPart{0.0f, 0.045f, 0.11f};
+constexpr std::array kSmallestPart{0.0f, 0.05f, 0.14f};
 
 struct ModelLibrary {
   std::map<std::string, Model, std::less<>> byName;

@@ -7,50 +7,57 @@
 namespace engine {
 namespace {
 
-void AddParts(ModelData& data, std::vector<Part> parts, int joint) {
-  for (Part& part : parts) {
-    part.joint = joint;
-    data.parts.push_back(std::move(part));
+void AddJoint(Skeleton& skeleton, const std::string& name, const Json& json) {
+  json.AllowOnly({"parent", "at", "mirror", "parts"});
+  const bool isMirrored = json.Get("mirror", false);
+  const std::optional<std::string> twin = TwinOf(name);
+  if (isMirrored && !twin) json.Fail("the name of a mirrored joint ends in L or R");
+  if (skeleton.Find(name) != kNoJoint) {
+    if (json.Has("parent") || json.Has("at")) json.Fail("this joint has its parent and its place already");
+    return;
   }
-}
 
-/// The index of the joint, which is new unless a borrowed skeleton has one of that name.
-int AddJoint(Skeleton& skeleton, const Joint& joint) {
-  if (skeleton.Find(joint.name) == kNoJoint) skeleton.joints.push_back(joint);
-  return skeleton.Find(joint.name);
-}
-
-Joint ReadNewJoint(const std::string& name, const Json& json, const Skeleton& skeleton) {
   Joint joint{name, kNoJoint, json.Get("at", Vec3(0))};
   if (const auto parent = json.Find("parent")) {
     joint.parent = skeleton.Find(parent->As<std::string>());
     if (joint.parent == kNoJoint) parent->Fail("no such joint stands before this one");
   }
-  return joint;
+  skeleton.joints.push_back(joint);
+  if (isMirrored && skeleton.Find(*twin) == kNoJoint) {
+    skeleton.joints.push_back({*twin, skeleton.Opposite(joint.parent), joint.pivot * Vec3(-1, 1, 1)});
+  }
 }
 
-Joint TwinJoint(const Joint& joint, const Json& json, const Skeleton& skeleton) {
-  const std::optional<std::string> name = TwinOf(joint.name);
-  if (!name) json.Fail("the name of a mirrored joint ends in L or R");
-  Joint twin{*name, joint.parent, joint.pivot * Vec3(-1, 1, 1)};
-  if (joint.parent != kNoJoint) {
-    const int otherParent = skeleton.Find(TwinOf(skeleton.joints[joint.parent].name).value_or(""));
-    if (otherParent != kNoJoint) twin.parent = otherParent;
+void AddPartsOfJoint(ModelData& data, int joint, const Json& json, const Palette& palette) {
+  if (!json.Has("parts")) return;
+  std::vector<Part> parts = ReadParts(json["parts"], palette, data.skeleton);
+  for (Part& part : parts) {
+    if (part.joint == kNoJoint) part.joint = joint;
   }
-  return twin;
+  std::ranges::copy(parts, std::back_inserter(data.parts));
+  if (json.Get("mirror", false)) std::ranges::copy(Mirrored(parts, data.skeleton), std::back_inserter(data.parts));
 }
 
-void ReadJoint(ModelData& data, const std::string& name, const Json& json, const Palette& palette) {
-  json.AllowOnly({"parent", "at", "mirror", "parts"});
-  if (data.skeleton.Find(name) != kNoJoint && (json.Has("parent") || json.Has("at"))) {
-    json.Fail("this joint has its parent and its place already");
+/// For a joint whose parts are set on a surface, where the author cannot know the place.
+void PivotAmidParts(ModelData& data, int joint) {
+  Bounds origins;
+  for (const Part& part : data.parts) {
+    if (part.joint == joint) origins.Include(Vec3(part.matrix[3]));
   }
-  const int joint = AddJoint(data.skeleton, ReadNewJoint(name, json, data.skeleton));
-  const std::vector<Part> parts = json.Has("parts") ? ReadParts(json["parts"], palette) : std::vector<Part>();
-  AddParts(data, parts, joint);
-  if (json.Get("mirror", false)) {
-    const Joint twin = TwinJoint(data.skeleton.joints[joint], json, data.skeleton);
-    AddParts(data, Mirrored(parts), AddJoint(data.skeleton, twin));
+  if (!origins.IsEmpty()) data.skeleton.joints[joint].pivot = origins.Center();
+}
+
+void ReadJointsAndParts(ModelData& data, const Json& json, const Palette& palette) {
+  const int borrowed = static_cast<int>(data.skeleton.joints.size());
+  const auto joints = json.Has("joints") ? json["joints"].Members() : std::vector<std::pair<std::string, Json>>();
+  for (const auto& [name, joint] : joints) AddJoint(data.skeleton, name, joint);
+  if (const auto parts = json.Find("parts")) data.parts = ReadParts(*parts, palette, data.skeleton);
+  for (const auto& [name, joint] : joints) AddPartsOfJoint(data, data.skeleton.Find(name), joint, palette);
+  for (const auto& [name, joint] : joints) {
+    const int index = data.skeleton.Find(name);
+    if (index < borrowed || joint.Has("at") || joint.Has("parts")) continue;
+    PivotAmidParts(data, index);
+    if (joint.Get("mirror", false)) PivotAmidParts(data, data.skeleton.Opposite(index));
   }
 }
 
@@ -69,10 +76,7 @@ ModelData ModelData::Read(const Json& json) {
     data.skeleton = rig.skeleton;
     data.controller = rig.controller;
   }
-  if (const auto parts = json.Find("parts")) AddParts(data, ReadParts(*parts, palette), kNoJoint);
-  if (const auto joints = json.Find("joints")) {
-    for (const auto& [name, joint] : joints->Members()) ReadJoint(data, name, joint, palette);
-  }
+  ReadJointsAndParts(data, json, palette);
   if (const auto animation = json.Find("animation")) {
     data.controller = std::make_shared<Controller>(Controller::Read(*animation, data.skeleton));
   }

@@ -19,6 +19,7 @@ constexpr int kLastSlot = 7;
 /// What an entry knows of the one that it is listed in.
 struct Context {
   const Palette& palette;
+  const Skeleton& skeleton;
   PartStyle style;
   /// The shape that "on" finds its place on.
   const Mesh* surface = nullptr;
@@ -31,7 +32,7 @@ void AppendMoved(Parts& parts, const Parts& more, const Mat4& matrix = Mat4(1)) 
 Mat4 Translation(Vec3 offset) { return ComposeMatrix(offset, kNoRotation, Vec3(1)); }
 
 void CheckKeys(const Json& entry, std::vector<std::string_view> own) {
-  own.insert(own.end(), {"at", "base", "on", "turn", "scale", "mirror", "row", "ring", "glow", "keep", "opacity", "slot", "until"});
+  own.insert(own.end(), {"at", "base", "on", "turn", "scale", "mirror", "row", "ring", "glow", "keep", "opacity", "slot", "until", "joint"});
   for (const auto& [key, value] : entry.Members()) {
     if (std::ranges::count(own, key) == 0) entry.Fail(fmt::format("unknown key \"{}\"", key));
   }
@@ -80,14 +81,14 @@ Parts ReadShape(const ShapeKind& kind, const Json& entry, const Context& context
   if (const auto attached = entry.Find("with")) {
     const Mesh surface = part.shape->Build(Detail::Full);
     const PartStyle handedDown{.bottom = part.style.bottom, .top = part.style.top, .slot = part.style.slot};
-    AppendMoved(parts, ReadList(*attached, {context.palette, handedDown, &surface}));
+    AppendMoved(parts, ReadList(*attached, {context.palette, context.skeleton, handedDown, &surface}));
   }
   return parts;
 }
 
 Parts ReadGroup(const Json& entry, const Context& context) {
   CheckKeys(entry, {"group", "color"});
-  return ReadList(entry["group"], {context.palette, StyleOf(entry, context), context.surface});
+  return ReadList(entry["group"], {context.palette, context.skeleton, StyleOf(entry, context), context.surface});
 }
 
 Parts ReadPiece(const Json& entry, const Context& context) {
@@ -167,13 +168,22 @@ Parts InRing(const Parts& one, const Json& ring) {
   return parts;
 }
 
+void PutOnJoint(Parts& parts, const Json& name, const Skeleton& skeleton) {
+  const int joint = skeleton.Find(name.As<std::string>());
+  if (joint == kNoJoint) name.Fail("the model has no such joint");
+  for (Part& part : parts) {
+    if (part.joint == kNoJoint) part.joint = joint;
+  }
+}
+
 Parts ReadEntry(const Json& entry, const Context& context) {
   const Parts content = ReadContent(entry, context);
   Parts parts;
   AppendMoved(parts, content, ReadPlace(entry, content, context));
+  if (const auto joint = entry.Find("joint")) PutOnJoint(parts, *joint, context.skeleton);
   if (const auto row = entry.Find("row")) parts = InRow(parts, *row);
   if (const auto ring = entry.Find("ring")) parts = InRing(parts, *ring);
-  if (entry.Get("mirror", false)) AppendMoved(parts, Mirrored(parts));
+  if (entry.Get("mirror", false)) AppendMoved(parts, Mirrored(parts, context.skeleton));
   return parts;
 }
 
@@ -185,10 +195,13 @@ Parts ReadList(const Json& list, const Context& context) {
 
 }  // namespace
 
-Parts ReadParts(const Json& list, const Palette& palette) { return ReadList(list, {palette}); }
+Parts ReadParts(const Json& list, const Palette& palette, const Skeleton& skeleton) { return ReadList(list, {palette, skeleton}); }
 
-Parts Mirrored(Parts parts) {
-  for (Part& part : parts) part.matrix = ComposeMatrix(Vec3(0), kNoRotation, Vec3(-1, 1, 1)) * part.matrix;
+Parts Mirrored(Parts parts, const Skeleton& skeleton) {
+  for (Part& part : parts) {
+    part.matrix = ComposeMatrix(Vec3(0), kNoRotation, Vec3(-1, 1, 1)) * part.matrix;
+    part.joint = skeleton.Opposite(part.joint);
+  }
   return parts;
 }
 

@@ -183,6 +183,7 @@ MeshMaker ReadCutout(const std::vector<Vec2>& outline, const Json& entry) {
   const float depth = entry.Get("depth", 0.0f), puff = entry.Get("puff", 0.0f);
   return [=, smooth = ReadSmooth(entry)](Detail detail) {
     const std::vector<Vec2> points = Smoothed(outline, smooth, detail, true);
+    if (detail == Detail::Least && puff > 0) return Solids::Extrude(points, 0);
     return puff > 0 ? Solids::Puff(points, puff) : Solids::Extrude(points, depth);
   };
 }
