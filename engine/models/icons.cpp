@@ -41,7 +41,7 @@ TextureRegion Icons::Draw(const IconRecipe& recipe) {
   const int pixels = std::clamp(recipe.pixels, 1, kPagePixels);
   Still still(recipe.models, recipe.clip, recipe.progress);
   DrawList list(FitView(still.Points(), recipe.framing, pixels));
-  list.BeginGroup({.outline = kRim});
+  list.BeginGroup(kRim);
   still.Submit(list);
 
   const int perRow = kPagePixels / pixels;
@@ -56,7 +56,8 @@ TextureRegion Icons::Draw(const IconRecipe& recipe) {
 
   // Half a pixel in from each edge, so that smooth filtering never reaches a neighbour.
   const Vec2 corner(cell.x, cell.y);
-  return {page.texture.get(), {(corner + 0.5f) / float{kPagePixels}, (corner + (pixels - 0.5f)) / float{kPagePixels}}};
+  return {page.texture.get(),
+          {(corner + 0.5f) / float{kPagePixels}, (corner + (pixels - 0.5f)) / float{kPagePixels}}};
 }
 
 }  // namespace engine

@@ -26,7 +26,7 @@ struct IconRecipe {
 /// shown; until then nothing is loaded. Reach it with `Use<Icons>()`.
 class Icons {
  public:
-  static constexpr Color kRim = Color::Hex(0x2B2140);
+  static constexpr DrawList::Group kRim{.outline = Color::Hex(0x2B2140), .outlineWidth = 0.018f};
 
   /// Only a few icons are drawn in one frame, and the rest appear in the next ones. A screenshot sets this to
   /// have them all at once.

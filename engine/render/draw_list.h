@@ -34,6 +34,8 @@ class DrawList {
     /// The height of its feet, toward which a lit mesh darkens.
     float baseHeight = 0;
     std::optional<Color> outline;
+    /// As a share of the picture's height.
+    float outlineWidth = 4.0f / 720;
   };
   struct MeshItem {
     const Mesh* mesh;

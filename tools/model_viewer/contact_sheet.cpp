@@ -31,7 +31,7 @@ Bitmap DrawCell(const Cell& cell, const std::vector<Vec3>& framed, const SheetOp
   const Mesh ground = GroundUnder(framed);
   const Material plain;
   if (options.isIconStyle) {
-    list.BeginGroup({.outline = Icons::kRim});
+    list.BeginGroup(Icons::kRim);
   } else {
     list.AddMesh(ground, Mat4(1), plain);
   }

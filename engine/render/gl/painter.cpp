@@ -11,8 +11,6 @@
 namespace engine::gl {
 namespace {
 
-/// As a share of the picture's height.
-constexpr float kOutlineWidth = 4.0f / 720;
 /// Shaders get a time that starts over after this many seconds, before floats grow too coarse for it.
 constexpr double kTimeSpan = 1440;
 
@@ -70,7 +68,7 @@ void Painter::PaintOutlines(const DrawList& list) {
     if (!item.group.outline || !HasOpaquePart(item)) continue;
     BindProgram({Pass::Outline});
     _program->Set("uColor", *item.group.outline);
-    _program->Set("uWidthPerDepth", kOutlineWidth * _view->size.y / _view->PixelsPerUnit(1));
+    _program->Set("uWidthPerDepth", item.group.outlineWidth * _view->size.y / _view->PixelsPerUnit(1));
     Place(item);
     item.mesh->Buffers().PrepareOutline(*item.mesh);
     item.mesh->Buffers().DrawOpaque();
