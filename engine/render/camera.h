@@ -20,7 +20,8 @@ class Camera : public Component {
   int priority = 0;
   /// A render target to draw into in place of the screen.
   std::shared_ptr<Texture> target;
-  /// Takes the place of the sky and its haze. It may be `kClear`.
+  /// Takes the place of the sky and its haze, and brings a light that goes with the camera. It may be
+  /// `kClear`.
   std::optional<Color> background;
 
   /// The live camera marked `isMain`, or null.
