@@ -5,11 +5,6 @@
 namespace standins {
 namespace {
 
-std::set<AdFormat> ReadFormats(const Json& json) {
-  const auto formats = json.AsList<AdFormat>();
-  return {formats.begin(), formats.end()};
-}
-
 Delays ReadDelays(const Json& json) {
   return {
       .start = json.Get<float>("start"),
@@ -25,8 +20,8 @@ Faults ReadFaults(const Json& json) {
   return {
       .offline = json.Get<bool>("offline"),
       .failedAdsStart = json.Get<bool>("failedAdsStart"),
-      .noFill = ReadFormats(json["noFill"]),
-      .failedDisplay = ReadFormats(json["failedDisplay"]),
+      .noFill = json["noFill"].AsList<AdFormat>(),
+      .failedDisplay = json["failedDisplay"].AsList<AdFormat>(),
       .failedAnalyticsStart = json.Get<bool>("failedAnalyticsStart"),
       .fetch = json.Get<FetchFault>("fetch"),
       .failedStoreStart = json.Get<bool>("failedStoreStart"),

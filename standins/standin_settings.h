@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
-#include <set>
 #include <string>
+#include <vector>
 
 #include "engine/online/ad_network.h"
 
@@ -27,8 +27,8 @@ struct Faults {
   /// Also what the application reports as its reachability, whatever the computer's network does.
   bool offline = false;
   bool failedAdsStart = false;
-  std::set<AdFormat> noFill;
-  std::set<AdFormat> failedDisplay;
+  std::vector<AdFormat> noFill;
+  std::vector<AdFormat> failedDisplay;
   bool failedAnalyticsStart = false;
   FetchFault fetch = FetchFault::None;
   bool failedStoreStart = false;

@@ -21,8 +21,8 @@ void FollowOfflineSetting(const Faults& faults) {
 
 }  // namespace
 
-Standins& Install(StandinSettings settings) {
-  auto& kept = Provide<StandinSettings>(std::move(settings));
+Standins& Install(const StandinSettings& settings) {
+  auto& kept = Provide<StandinSettings>(settings);
   FollowOfflineSetting(kept.faults);
   return Provide<Standins>(Standins{
       .settings = kept,

@@ -23,6 +23,6 @@ struct Standins {
 };
 
 /// Makes the stand-ins the running engine's online providers. Call it once, before the first scene loads.
-Standins& Install(StandinSettings settings = StandinSettings::FromAssets());
+Standins& Install(const StandinSettings& settings = StandinSettings::FromAssets());
 
 }  // namespace standins

@@ -1,5 +1,6 @@
 #include "standins/ads/local_ad_network.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/platform/application.h"
@@ -11,6 +12,10 @@ namespace {
 
 /// Made-up US dollars for one impression, in the order of `AdFormat`.
 constexpr std::array<double, enumCount<AdFormat>> kRevenue{0.0005, 0.008, 0.012, 0.005, 0.001};
+
+bool Lists(const std::vector<AdFormat>& formats, AdFormat format) {
+  return std::ranges::find(formats, format) != formats.end();
+}
 
 }  // namespace
 
@@ -57,7 +62,7 @@ void LocalAdNetwork::StartLoad(AdFormat format) {
 }
 
 void LocalAdNetwork::FinishLoad(AdFormat format) {
-  if (IsOffline() || Settings().faults.noFill.contains(format)) return Events(format).loadFailed.Emit();
+  if (IsOffline() || Lists(Settings().faults.noFill, format)) return Events(format).loadFailed.Emit();
   Slot& slot = SlotOf(format);
   slot.isLoaded = true;
   if (slot.box) {
@@ -73,7 +78,7 @@ bool LocalAdNetwork::IsReady(const AdUnit& unit) const {
 }
 
 void LocalAdNetwork::ShowFullScreen(const AdUnit& unit, std::string placement) {
-  const bool canShow = IsReady(unit) && !Settings().faults.failedDisplay.contains(unit.format);
+  const bool canShow = IsReady(unit) && !Lists(Settings().faults.failedDisplay, unit.format);
   SlotOf(unit.format).isLoaded = false;
   if (!canShow) return Raise(unit.format, &AdEvents::displayFailed);
   SlotOf(unit.format).isShowing = true;
