@@ -1,5 +1,7 @@
 #include "engine/assets/json.h"
 #include "engine/core/clock.h"
+#include "engine/platform/window.h"
+#include "engine/render/renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
@@ -82,14 +84,37 @@ TEST_F(PanelTest, APanelOpensAndClosesOverItsBackgroundOnRealTime) {
   EXPECT_EQ(Tweens::Count(), 0u);
 }
 
+TEST_F(PanelTest, TheBackgroundDimsAllButItsPanelInThePicture) {
+  OpenWindow({.isOffscreen = true});
+  Use<Renderer>().isDrawing = false;
+  root.Add<Image>();
+  Dialog& dialog = Add();
+  dialog.Object().Child("Board").Get<Image>().color = Color::Hex(0xFF0000);
+  Step();
+  const Bitmap before = Use<Renderer>().Capture();
+  EXPECT_EQ(before.At(640, 360), Color32(kWhite));
+
+  dialog.Show();
+  StepSeconds(0.5);
+  const Bitmap open = Use<Renderer>().Capture();
+  EXPECT_EQ(open.At(640, 360), Color32(Color::Hex(0xFF0000)));
+  EXPECT_NEAR(open.At(5, 5).ToColor().g, Lerp(1.0f, ColorUtils::UIBg.g, ColorUtils::UIBg.a), 0.01f);
+
+  dialog.Hide();
+  StepSeconds(0.5);
+  EXPECT_TRUE(Use<Renderer>().Capture().pixels == before.pixels);
+}
+
 TEST_F(PanelTest, EveryPresetEndsAtRestAndOutOfSight) {
   for (const std::string& path : UIPresets::Catalogue(AnimationType::In)) {
     if (!path.starts_with("Game/")) continue;
     SCOPED_TRACE(path);
-    Dialog& dialog = Add({.inPreset = path.substr(5)}, [](UIPanel& panel) { panel.dontDisableCanvasWhenHidden = true; });
+    Dialog& dialog =
+        Add({.inPreset = path.substr(5)}, [](UIPanel& panel) { panel.dontDisableCanvasWhenHidden = true; });
     dialog.Show();
     StepSeconds(0.5);
-    EXPECT_EQ(dialog.Object().Child("Board").Get<RectTransform>().ScreenRect(), (Rect{{440, 210}, {840, 510}}));
+    EXPECT_EQ(dialog.Object().Child("Board").Get<RectTransform>().ScreenRect(),
+              (Rect{{440, 210}, {840, 510}}));
     EXPECT_EQ(dialog.Object().Get<CanvasGroup>().alpha, 1);
     dialog.Hide();
     StepSeconds(0.5);
@@ -201,9 +226,11 @@ TEST_F(PanelTest, WithoutBackgroundsAPanelShowsAllTheSame) {
 
 TEST_F(PanelTest, AnElementNeedsAnAnimationWhichAPresetCanSupply) {
   const auto add = [&](bool loadsPreset) -> UIElement& {
-    return Make("Note", [&](SceneObject& note) {
-             note.Add<UIElement>().loadOutAnimationsPresetAtRuntime = loadsPreset;
-           }).Get<UIElement>();
+    return Make("Note",
+                [&](SceneObject& note) {
+                  note.Add<UIElement>().loadOutAnimationsPresetAtRuntime = loadsPreset;
+                })
+        .Get<UIElement>();
   };
   UIElement &without = add(false), &with = add(true);
   without.Hide(false);
