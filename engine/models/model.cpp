@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 /// For each level of detail, the share of the model's diagonal below which a part is only a speck.
-constexpr std::array kSmallestPart{0.0f, 0.05f, 0.14f};
+constexpr std::array kSmallestPart{0.0f, 0.05f, 0.12f};
 
 struct ModelLibrary {
   std::map<std::string, Model, std::less<>> byName;

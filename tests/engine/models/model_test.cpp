@@ -158,7 +158,7 @@ TEST_F(ShippedModelTest, AllLoadAndNoneGrowsWithDistance) {
     EXPECT_GE(model.TriangleCount(Detail::Reduced), model.TriangleCount(Detail::Least)) << file;
   }
   const Model& sample = Model::Load("samples/radish");
-  EXPECT_LT(sample.TriangleCount(Detail::Least), sample.TriangleCount() / 4);
+  EXPECT_LT(sample.TriangleCount(Detail::Least), sample.TriangleCount() / 3);
 }
 
 }  // namespace
