@@ -1,5 +1,8 @@
 uniform vec4 uHazeColor;
 
+#ifdef FinishDiamond
+flat
+#endif
 in vec4 vColor;
 out vec4 oColor;
 

@@ -21,6 +21,10 @@ uniform vec3 uNormalScale;
 uniform float uBaseHeight;
 
 // Alpha is the opacity of a translucent surface, and the haze in front of an opaque one.
+#ifdef FinishDiamond
+// One colour to a triangle cuts any shape into facets.
+flat
+#endif
 out vec4 vColor;
 
 #ifdef Textured
@@ -36,7 +40,15 @@ vec3 Light(vec3 normal, float height) {
   // The sun wraps a little around, so that the sides of a box in its own shade still differ.
   float sun = max(dot(normal, uTowardSun) * 0.75 + 0.3, 0.0);
   float nearGround = (1.0 - clamp(height / 1.4, 0.0, 1.0)) * (1.0 - max(normal.y, 0.0));
-  return (ambient + uSunLight.rgb * sun) * (1.0 - 0.11 * nearGround);
+  // The lit town throws some light back at what faces away from the sun.
+  float bounce = max(-dot(normal.xz, uTowardSun.xz), 0.0) * 0.6;
+  return (ambient + uSunLight.rgb * (sun + bounce)) * (1.0 - 0.11 * nearGround);
+}
+
+// Shade takes most from a colour's weak channels, so that it deepens instead of turning grey.
+vec3 Shade(vec3 color, vec3 light) {
+  vec3 weakness = 1.0 - color / max(max(color.r, color.g), max(color.b, 0.01));
+  return color * (light - max(1.0 - light, 0.0) * weakness);
 }
 
 // A narrow band of light that climbs the model every few seconds.
@@ -57,12 +69,12 @@ vec3 Golden(float shade, vec3 normal, vec3 toEye, vec3 local) {
 
 vec3 Diamond(float shade, vec3 normal, vec3 toEye, vec3 local) {
   float facet = fract(dot(aNormalAndFlags.xyz, vec3(3.17, 5.71, 7.39)));
-  float tone = shade * 0.52 + 0.18 * dot(normal, uTowardSun) + 0.3 * facet - 0.04;
-  vec3 ice = mix(vec3(0.1, 0.45, 0.88), vec3(0.42, 0.88, 1.0), clamp(tone * 1.9, 0.0, 1.0));
+  float tone = shade * 0.42 + 0.22 * dot(normal, uTowardSun) + 0.42 * facet - 0.06;
+  vec3 ice = mix(vec3(0.13, 0.42, 0.9), vec3(0.42, 0.84, 1.0), clamp(tone * 1.9, 0.0, 1.0));
   ice = mix(ice, vec3(0.9, 1.0, 1.0), clamp(tone * 2.0 - 1.05, 0.0, 1.0));
   float rim = 1.0 - abs(dot(normal, toEye));
   float twinkle = smoothstep(0.93, 1.0, sin((facet * 3.0 + uTime * 0.4) * kTau));
-  return ice + 0.22 * rim * rim * rim + 0.35 * twinkle + 0.1 * Sweep(local, 0.25);
+  return ice + 0.12 * rim * rim * rim + 0.35 * twinkle + 0.1 * Sweep(local, 0.25);
 }
 
 vec3 Rainbow(float shade, vec3 normal, vec3 local) {
@@ -82,7 +94,7 @@ void main() {
 #if defined(ShadingLit)
   int flags = int(aNormalAndFlags.w * 127.0 + 0.5);
   vec3 local = vec3(world.x - uModel[3].x, world.y - uBaseHeight, 0.0);
-  vec3 plain = (flags & 1) != 0 ? color.rgb : color.rgb * Light(normal, local.y);
+  vec3 plain = (flags & 1) != 0 ? color.rgb : Shade(color.rgb, Light(normal, local.y));
   float shade = dot(color.rgb, vec3(0.3, 0.55, 0.15));
 #if defined(FinishGolden)
   vec3 finished = Golden(shade, normal, toEye, local);
