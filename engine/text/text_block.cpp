@@ -23,8 +23,8 @@ constexpr float kThickestOutline = 0.16f;
 
 constexpr float kShrinkStep = 0.94f;
 constexpr float kSmallestScale = 0.3f;
-/// Below this brightness a glyph counts as dark.
-constexpr float kDark = 0.27f;
+/// Below this brightness, which is just under that of pure red, a glyph counts as dark.
+constexpr float kDark = 0.29f;
 constexpr Color kLightOutline = Color::Hex(0xF6F0FF);
 constexpr char32_t kFirstIdeograph = 0x2E80;
 

@@ -44,13 +44,22 @@ TEST_F(CanvasPictureTest, LatinAndChineseTextIsDrawnInItsColoursInsideItsBox) {
   const int flatStrokes = Count(kGreen);
   EXPECT_GT(Count(kRed, {{440, 310}, {640, 410}}), 1000);
   EXPECT_GT(flatStrokes, 1000);
-  EXPECT_EQ(Count(kGreen, {{560, 340}, {840, 385}}), flatStrokes) << "a flat stroke, and no box for a missing glyph";
+  EXPECT_EQ(Count(kGreen, {{560, 340}, {840, 385}}), flatStrokes)
+      << "a flat stroke, and no box for a missing glyph";
   EXPECT_GT(Count(kBlue), 2000);
 
   Node("Label").Get<Text>().text = "<color=#0F0>Hi 神话</color>";
   Draw();
   EXPECT_GT(Count(kGreen, {{600, 310}, {840, 410}}), 2 * flatStrokes);
   EXPECT_EQ(Count(kRed), 0);
+}
+
+TEST_F(CanvasPictureTest, OnlyDarkGlyphsGetALightOutline) {
+  Show(R"({"fontSize": 100, "text": "<color=#5E2A91>Epic</color>\n\n<color=#FF0000>Legend</color>"})");
+  Draw();
+  const Color light = Color::Hex(0xF6F0FF);
+  EXPECT_GT(Count(light, {{0, 360}, {1280, 720}}), 2000);
+  EXPECT_EQ(Count(light, {{0, 0}, {1280, 360}}), 0);
 }
 
 TEST_F(CanvasPictureTest, ImagesAreFilledClippedFadedAndSliced) {

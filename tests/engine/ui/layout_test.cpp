@@ -17,7 +17,9 @@ TEST_F(LayoutTest, NodesLandWhereTheirAnchorsPutThemOnAnyScreen) {
     Rect expected;
   } kCases[] = {
       {{1280, 720}, R"("size": [100, 40])", {{590, 340}, {690, 380}}},
-      {{1280, 720}, R"("size": [100, 40], "rotation": 90, "scale": 2, "pivot": [0, 0])", {{560, 360}, {640, 560}}},
+      {{1280, 720},
+       R"("size": [100, 40], "rotation": 90, "scale": 2, "pivot": [0, 0])",
+       {{560, 360}, {640, 560}}},
       {{1280, 720}, R"("margin": [10, 20, 30, 40])", {{10, 40}, {1250, 700}}},
       {{1280, 720}, R"("anchor": "FillTop", "size": [0, 50], "margin": 10)", {{10, 670}, {1270, 720}}},
       {{1280, 720}, R"("anchor": [0.5, 0, 1, 1])", {{640, 0}, {1280, 720}}},
@@ -31,7 +33,8 @@ TEST_F(LayoutTest, NodesLandWhereTheirAnchorsPutThemOnAnyScreen) {
 }
 
 TEST_F(LayoutTest, AGridSkipsInactiveCellsAndGrowsWithTheRest) {
-  Show(R"({"name": "Grid", "anchor": "TopLeft", "size": [340, 0], "layout": "Grid", "cell": [100, 50], "spacing": 10,
+  Show(
+      R"({"name": "Grid", "anchor": "TopLeft", "size": [340, 0], "layout": "Grid", "cell": [100, 50], "spacing": 10,
            "padding": 10, "fit": true, "children": [{"name": "Cell{}", "repeat": 4}]})");
   EXPECT_TRUE(IsNear(RectOf("Cell4"), {{10, 600}, {110, 650}}));
   EXPECT_TRUE(IsNear(RectOf("Grid"), {{0, 590}, {340, 720}}));
@@ -51,7 +54,8 @@ TEST_F(LayoutTest, ADisabledGroupLeavesItsChildrenWhereItWouldHavePutThem) {
 }
 
 TEST_F(LayoutTest, OwnKeysWinOverStylesAndIncludes) {
-  folder.Write("ui/layouts/card.json", R"({"styles": {"small": {"fontSize": 9}}, "size": [10, 10], "fontSize": 5,
+  folder.Write("ui/layouts/card.json",
+               R"({"styles": {"small": {"fontSize": 9}}, "size": [10, 10], "fontSize": 5,
     "children": [{"name": "Rank", "style": "small", "text": "#{}"}]})");
   Show(R"({"name": "Card{}", "repeat": 2, "include": "card", "style": "title", "size": [30, 30], "text": "",
            "children": [{"name": "Extra"}]})");
@@ -65,9 +69,9 @@ TEST_F(LayoutTest, OwnKeysWinOverStylesAndIncludes) {
 TEST_F(LayoutTest, AMistakeNamesItsFileAndKey) {
   folder.Write("ui/layouts/loop.json", R"({"children": [{"include": "loop"}]})");
   const std::pair<const char*, const char*> kCases[] = {
-      {R"({"sise": [1, 1]})", "screen1.json.*sise"},  {R"({"image": "nothing"})", "no sprite"},
-      {R"({"style": "nothing"})", "no style"},        {R"({"tint": "#FFF"})", "tint.*without"},
-      {R"({"anchor": "Middle"})", "anchor.*Middle"},  {R"({"scroll": "Vertical"})", "needs a child"},
+      {R"({"sise": [1, 1]})", "screen1.json.*sise"}, {R"({"image": "nothing"})", "no sprite"},
+      {R"({"style": "nothing"})", "no style"},       {R"({"tint": "#FFF"})", "tint.*without"},
+      {R"({"anchor": "Middle"})", "anchor.*Middle"}, {R"({"scroll": "Vertical"})", "needs a child"},
       {R"({"include": "loop"})", "contains itself"}};
   for (const auto& [node, message] : kCases) {
     const auto show = [this, text = node] { Show(text); };

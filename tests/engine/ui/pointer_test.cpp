@@ -54,7 +54,8 @@ TEST_F(PointerTest, ATapClicksOnlyWhenItEndsOnTheButtonItBeganOn) {
 }
 
 TEST_F(PointerTest, ACoverStopsTapsAndKeysOnlyWhileItTakesInput) {
-  ShowButtons(R"({"name": "Cover", "canvas": 5, "group": 1, "image": ""}, {"name": "Buy", "style": "button", "key": "E"})");
+  ShowButtons(
+      R"({"name": "Cover", "canvas": 5, "group": 1, "image": ""}, {"name": "Buy", "style": "button", "key": "E"})");
   SceneObject& cover = Node("Cover");
   const std::pair<const char*, std::function<void(bool)>> kSwitches[] = {
       {"object", [&](bool isOn) { cover.SetActive(isOn); }},
