@@ -10,18 +10,22 @@ namespace engine {
 namespace {
 
 /// No sprite gets more pixels than this along a side, which bounds the time of its first draw.
-constexpr float kLongestSide = 400;
-/// A level may be stretched by this many binary orders before the next one is made.
-constexpr float kStretchTolerance = 0.2f;
-constexpr int kLowestLevel = -4;
+constexpr float kLongestSide = 448;
+/// Two levels make a doubling of the pixels per unit.
+constexpr float kLevelsPerOctave = 2;
+/// The part of the way to the next level that a level may be stretched.
+constexpr float kStretchTolerance = 0.25f;
+constexpr float kLowestLevel = -8;
+
+float LevelOf(float pixelsPerUnit) { return std::log2(pixelsPerUnit) * kLevelsPerOctave; }
+float PixelsPerUnitAt(int level) { return std::exp2(level / kLevelsPerOctave); }
 
 int LevelFor(const SpriteImage& image, Vec2 shownSize) {
   const Vec2 stretch = shownSize / image.size;
   const float scale = image.IsSliced() ? image.BorderScale(shownSize) : std::max(stretch.x, stretch.y);
-  const float wanted = std::ceil(std::log2(scale * UiFrame::OfScreen().PixelsPerUnit()) - kStretchTolerance);
-  const float highest =
-      std::floor(std::log2(kLongestSide / (std::max(image.size.x, image.size.y) + 2 * image.bleed)));
-  return static_cast<int>(std::min(std::max<float>(wanted, kLowestLevel), highest));
+  const float wanted = std::ceil(LevelOf(scale * UiFrame::OfScreen().PixelsPerUnit()) - kStretchTolerance);
+  const float longestSide = std::max(image.size.x, image.size.y) + 2 * image.bleed;
+  return static_cast<int>(std::min(std::max(wanted, kLowestLevel), std::floor(LevelOf(kLongestSide / longestSide))));
 }
 
 /// The colour of all that lies inside the borders, if it is only one.
@@ -93,7 +97,7 @@ SpriteImage SpriteLibrary::Vector(const std::string& name, Vec2 shownSize) {
   }
   const int level = LevelFor(image, shownSize);
   if (!levels.contains(level)) {
-    const Bitmap bitmap = Drawing(name).Rasterize(std::exp2f(level));
+    const Bitmap bitmap = Drawing(name).Rasterize(PixelsPerUnitAt(level));
     if (levels.empty()) image.center = PlainCenter(bitmap, image);
     levels[level] = Use<Atlas>().Add(bitmap);
   }
@@ -112,7 +116,7 @@ SpriteImage SpriteLibrary::Png(const std::string& path, Vec2 shownSize) {
   const int level = std::min(LevelFor(image, shownSize), 0);
   if (!levels.contains(level)) {
     if (!bitmap) bitmap = load();
-    levels[level] = Use<Atlas>().Add(Reduced(*bitmap, 1 << -level));
+    levels[level] = Use<Atlas>().Add(Reduced(*bitmap, static_cast<int>(1 / PixelsPerUnitAt(level))));
   }
   image.region = levels[level];
   return image;

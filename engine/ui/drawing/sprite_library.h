@@ -9,9 +9,8 @@
 
 namespace engine {
 
-/// The vector sprites of `assets/ui/sprites/`, and the pixels of every sprite that has been drawn. A sprite
-/// is kept at each power of two of its size that it has been shown near, so that it is neither blurred nor
-/// jagged.
+/// The vector sprites of `assets/ui/sprites/`, and the pixels of every sprite that has been drawn. A sprite is kept at
+/// each of a few levels of detail near the sizes it has been shown at, so that it is neither blurred nor jagged.
 class SpriteLibrary {
  public:
   SpriteLibrary();
@@ -29,7 +28,7 @@ class SpriteLibrary {
   struct Entry {
     /// All but the region.
     SpriteImage image;
-    /// By the binary logarithm of their pixels per unit.
+    /// Level 0 has one pixel per unit.
     std::map<int, TextureRegion> levels;
   };
 
