@@ -1,5 +1,6 @@
 #include "engine/platform/window.h"
 #include "engine/render/camera.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/renderer.h"
 #include "engine/text/world_text.h"
 #include "engine/ui/image.h"
@@ -104,6 +105,28 @@ TEST_F(CanvasPictureTest, AWorldLabelStopsGrowingUpCloseAndFadesOutOfRange) {
   EXPECT_EQ(pixelsAt(-8), 0);
   label.range = 7;
   EXPECT_EQ(pixelsAt(8), 0);
+}
+
+TEST_F(CanvasPictureTest, AWallHidesAWorldLabel) {
+  auto& label = Make("Label").Add<WorldText>("Gold", 1.0f);
+  label.color = kGreen;
+  label.Object().SetPosition({0, 0, 10});
+  const auto wall = std::make_shared<Mesh>();
+  wall->AddQuad({0, -5, 9}, {0, 5, 9}, {5, 5, 9}, {5, -5, 9});
+  Make("Wall").Add<MeshRenderer>(wall);
+  Draw();
+  EXPECT_GT(Count(kGreen), 200);
+  EXPECT_EQ(Count(kGreen, {{640, 0}, {1280, 720}}), 0);
+}
+
+TEST_F(CanvasPictureTest, AnImageShowsWhatACameraDrawsIntoItsTarget) {
+  auto& camera = Make("Preview").Add<Camera>();
+  camera.target = Texture::RenderTarget(64, 64);
+  camera.background = kRed;
+  Show(R"({"name": "View", "size": [100, 50], "image": ""})");
+  Node("View").Get<Image>().sprite = Sprite::FromTexture(camera.target);
+  Draw();
+  EXPECT_EQ(Count(kRed), 5000);
 }
 
 }  // namespace
