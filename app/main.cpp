@@ -36,8 +36,10 @@ Screen ParseSize(const std::string& text) {
   Screen screen;
   char separator = 0;
   std::istringstream stream(text);
-  const bool isRead = stream >> screen.width >> separator >> screen.height && separator == 'x' && stream.eof();
-  if (!isRead || std::min(screen.width, screen.height) < kLeast || std::max(screen.width, screen.height) > kMost) {
+  const bool isRead =
+      stream >> screen.width >> separator >> screen.height && separator == 'x' && stream.eof();
+  if (!isRead || std::min(screen.width, screen.height) < kLeast ||
+      std::max(screen.width, screen.height) > kMost) {
     throw CLI::ValidationError("--size", fmt::format("expected WxH, each from {} to {}", kLeast, kMost));
   }
   return screen;

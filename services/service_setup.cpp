@@ -74,7 +74,8 @@ AdManager& AddAdManager(SceneObject& object) {
   manager.isFakeOpenApp = json.Get<bool>("isFakeOpenApp");
   manager.isFakeReward = json.Get<bool>("isFakeReward");
   const Json network = json["adsNetworkConfig"];
-  manager.adsNetworkConfig = {network.Get<AdsModuleType>("adsModule"), network["extras"].AsList<std::string>()};
+  manager.adsNetworkConfig = {network.Get<AdsModuleType>("adsModule"),
+                              network["extras"].AsList<std::string>()};
   manager.adsConfig = ReadAdsConfig(json["adsConfig"]);
   manager.AndroidUnitId = ReadUnitIds(json["AndroidUnitId"]);
   manager.IOSUnitId = ReadUnitIds(json["IOSUnitId"]);

@@ -44,8 +44,9 @@ void AnimationLayer::Enter(int state, double now, float fadeSeconds) {
   while (_playing.size() > 1 && _playing[1].Weight(now) == 1) _playing.erase(_playing.begin());
   _playing.push_back({state, now, fadeSeconds});
   const StateMachine::State& entered = _machine.states[state];
-  _leadingClip =
-      entered.clips.empty() ? nullptr : &_controller.clips[entered.clips[std::lround(BlendPosition(entered))]];
+  _leadingClip = entered.clips.empty()
+                     ? nullptr
+                     : &_controller.clips[entered.clips[std::lround(BlendPosition(entered))]];
   _eventsGiven = 0;
 }
 
@@ -65,7 +66,8 @@ double AnimationLayer::NextEventTime() const {
   const std::size_t count = _leadingClip->events.size();
   const double round = static_cast<double>(_eventsGiven / count);
   if (round > 0 && !_leadingClip->loops) return kNever;
-  return _playing.back().start + (round + _leadingClip->events[_eventsGiven % count].progress) * _leadingClip->seconds;
+  return _playing.back().start +
+         (round + _leadingClip->events[_eventsGiven % count].progress) * _leadingClip->seconds;
 }
 
 double AnimationLayer::EndTime() const {

@@ -58,11 +58,13 @@ StateMachine::State ReadState(const std::string& name, const Json& json, const C
   StateMachine::State state{name};
   if (json.Members().empty()) return state;
   state.blendParameter = ParameterNamed(controller, json.Get<std::string>("blend"), json);
-  for (const Json& clip : json["clips"].Items()) state.clips.push_back(IndexByName(controller.clips, clip, "clip"));
+  for (const Json& clip : json["clips"].Items())
+    state.clips.push_back(IndexByName(controller.clips, clip, "clip"));
   return state;
 }
 
-StateMachine::Transition ReadTransition(const Json& json, const StateMachine& machine, const Controller& controller) {
+StateMachine::Transition ReadTransition(const Json& json, const StateMachine& machine,
+                                        const Controller& controller) {
   json.AllowOnly({"from", "to", "when", "atEnd", "fade"});
   StateMachine::Transition transition{.to = IndexByName(machine.states, json["to"], "state"),
                                       .waitsForEnd = json.Get("atEnd", false),
@@ -117,7 +119,8 @@ const Controller& Shared(const Json& nameJson) {
   const auto name = nameJson.As<std::string>();
   if (const auto found = shared.byName.find(name); found != shared.byName.end()) return found->second;
   if (!shared.begun.insert(name).second) nameJson.Fail("\"" + name + "\" is broken, or uses itself");
-  return shared.byName.emplace(name, ReadUnbound(Assets::ReadJson("animations/" + name + ".json"))).first->second;
+  return shared.byName.emplace(name, ReadUnbound(Assets::ReadJson("animations/" + name + ".json")))
+      .first->second;
 }
 
 Controller ReadUnbound(const Json& json) {

@@ -97,14 +97,17 @@ std::shared_ptr<const Mesh> Model::StaticMesh(Detail detail, const Palette& colo
   return {meshes, &meshes->front().mesh};
 }
 
-std::shared_ptr<const std::vector<JointMesh>> Model::JointMeshes(Detail detail, const std::vector<Palette>& colors) const {
+std::shared_ptr<const std::vector<JointMesh>> Model::JointMeshes(Detail detail,
+                                                                 const std::vector<Palette>& colors) const {
   return Meshes(detail, colors, false);
 }
 
-std::shared_ptr<const std::vector<JointMesh>> Model::Meshes(Detail detail, const std::vector<Palette>& colors, bool isMerged) const {
+std::shared_ptr<const std::vector<JointMesh>> Model::Meshes(Detail detail, const std::vector<Palette>& colors,
+                                                            bool isMerged) const {
   std::erase_if(_variants, [](const Variant& variant) { return variant.meshes.expired(); });
   for (const Variant& known : _variants) {
-    if (known.detail == detail && known.isMerged == isMerged && known.colors == colors) return known.meshes.lock();
+    if (known.detail == detail && known.isMerged == isMerged && known.colors == colors)
+      return known.meshes.lock();
   }
 
   const float diagonal = detail == Detail::Full || _data->parts.empty() ? 0 : Length(GetBounds().Size());

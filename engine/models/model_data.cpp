@@ -35,7 +35,8 @@ void AddPartsOfJoint(ModelData& data, int joint, const Json& json, const Palette
     if (part.joint == kNoJoint) part.joint = joint;
   }
   std::ranges::copy(parts, std::back_inserter(data.parts));
-  if (json.Get("mirror", false)) std::ranges::copy(Mirrored(parts, data.skeleton), std::back_inserter(data.parts));
+  if (json.Get("mirror", false))
+    std::ranges::copy(Mirrored(parts, data.skeleton), std::back_inserter(data.parts));
 }
 
 /// For a joint whose parts are set on a surface, where the author cannot know the place.
@@ -49,7 +50,8 @@ void PivotAmidParts(ModelData& data, int joint) {
 
 void ReadJointsAndParts(ModelData& data, const Json& json, const Palette& palette) {
   const int borrowed = static_cast<int>(data.skeleton.joints.size());
-  const auto joints = json.Has("joints") ? json["joints"].Members() : std::vector<std::pair<std::string, Json>>();
+  const auto joints =
+      json.Has("joints") ? json["joints"].Members() : std::vector<std::pair<std::string, Json>>();
   for (const auto& [name, joint] : joints) AddJoint(data.skeleton, name, joint);
   if (const auto parts = json.Find("parts")) data.parts = ReadParts(*parts, palette, data.skeleton);
   for (const auto& [name, joint] : joints) AddPartsOfJoint(data, data.skeleton.Find(name), joint, palette);

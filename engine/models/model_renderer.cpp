@@ -11,7 +11,8 @@ constexpr float kPoseMargin = 0.08f;
 
 }  // namespace
 
-ModelRenderer::ModelRenderer(std::string_view model, const Palette& colors) : _skin(Model::Load(model)), _materials(1) {
+ModelRenderer::ModelRenderer(std::string_view model, const Palette& colors)
+    : _skin(Model::Load(model)), _materials(1) {
   if (!colors.empty()) SetColors(colors);
 }
 

@@ -21,7 +21,8 @@ void ModelSkin::Bind(const Skeleton& skeleton) {
   }
 }
 
-void ModelSkin::Submit(DrawList& list, Detail detail, const Mat4& world, std::span<const Mat4> joints, const MaterialList& materials) {
+void ModelSkin::Submit(DrawList& list, Detail detail, const Mat4& world, std::span<const Mat4> joints,
+                       const MaterialList& materials) {
   for (std::size_t slot = 0; slot < _colors.size(); ++slot) {
     const Palette& colors = MaterialFor(slot, materials).Colors();
     if (colors == _colors[slot]) continue;

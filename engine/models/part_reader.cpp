@@ -32,7 +32,8 @@ void AppendMoved(Parts& parts, const Parts& more, const Mat4& matrix = Mat4(1)) 
 Mat4 Translation(Vec3 offset) { return ComposeMatrix(offset, kNoRotation, Vec3(1)); }
 
 void CheckKeys(const Json& entry, std::vector<std::string_view> own) {
-  own.insert(own.end(), {"at", "base", "on", "turn", "scale", "mirror", "row", "ring", "glow", "keep", "opacity", "slot", "until", "joint"});
+  own.insert(own.end(), {"at", "base", "on", "turn", "scale", "mirror", "row", "ring", "glow", "keep",
+                         "opacity", "slot", "until", "joint"});
   for (const auto& [key, value] : entry.Members()) {
     if (std::ranges::count(own, key) == 0) entry.Fail(fmt::format("unknown key \"{}\"", key));
   }
@@ -88,7 +89,8 @@ Parts ReadShape(const ShapeKind& kind, const Json& entry, const Context& context
 
 Parts ReadGroup(const Json& entry, const Context& context) {
   CheckKeys(entry, {"group", "color"});
-  return ReadList(entry["group"], {context.palette, context.skeleton, StyleOf(entry, context), context.surface});
+  return ReadList(entry["group"],
+                  {context.palette, context.skeleton, StyleOf(entry, context), context.surface});
 }
 
 Parts ReadPiece(const Json& entry, const Context& context) {
@@ -101,7 +103,9 @@ Parts ReadPiece(const Json& entry, const Context& context) {
   for (const auto& [key, color] : context.palette) repaints[key] = {key, color};
   if (const auto palette = entry.Find("palette")) {
     for (const auto& [key, value] : palette->Members()) {
-      const auto isUsed = [&key](const Part& part) { return part.style.bottom.name == key || part.style.top.name == key; };
+      const auto isUsed = [&key](const Part& part) {
+        return part.style.bottom.name == key || part.style.top.name == key;
+      };
       if (std::ranges::none_of(parts, isUsed)) value.Fail(name + " has no such colour");
       repaints[key] = ReadPaint(value, context.palette);
       // Under its old name a material can still reach it.
@@ -138,7 +142,8 @@ Mat4 ReadSurfacePlace(const Json& on, const Mesh* surface) {
 
 Mat4 ReadPlace(const Json& entry, const Parts& content, const Context& context) {
   if (entry.Has("at") && entry.Has("base")) entry.Fail("has both \"at\" and \"base\"");
-  Mat4 matrix = ComposeMatrix(entry.Get(entry.Has("base") ? "base" : "at", Vec3(0)), FromEuler(entry.Get("turn", Vec3(0))),
+  Mat4 matrix = ComposeMatrix(entry.Get(entry.Has("base") ? "base" : "at", Vec3(0)),
+                              FromEuler(entry.Get("turn", Vec3(0))),
                               entry.Has("scale") ? ReadTriple(entry["scale"]) : Vec3(1));
   if (entry.Has("base") && !content.empty()) {
     const Bounds first = content[0].shape->Build(Detail::Full).GetBounds().Transformed(content[0].matrix);
@@ -151,7 +156,8 @@ Parts InRow(const Parts& one, const Json& row) {
   row.AllowOnly({"count", "step"});
   Parts parts;
   const int count = ReadCount(row, "count", 0, 1, kMostRepeats);
-  for (int i = 0; i < count; ++i) AppendMoved(parts, one, Translation(row.Get<Vec3>("step") * static_cast<float>(i)));
+  for (int i = 0; i < count; ++i)
+    AppendMoved(parts, one, Translation(row.Get<Vec3>("step") * static_cast<float>(i)));
   return parts;
 }
 
@@ -195,7 +201,9 @@ Parts ReadList(const Json& list, const Context& context) {
 
 }  // namespace
 
-Parts ReadParts(const Json& list, const Palette& palette, const Skeleton& skeleton) { return ReadList(list, {palette, skeleton}); }
+Parts ReadParts(const Json& list, const Palette& palette, const Skeleton& skeleton) {
+  return ReadList(list, {palette, skeleton});
+}
 
 Parts Mirrored(Parts parts, const Skeleton& skeleton) {
   for (Part& part : parts) {

@@ -57,7 +57,8 @@ std::optional<Mat4> SurfaceFrame(const Mesh& mesh, Vec3 direction) {
     const float distance = Dot(side, a - middle) / Dot(side, direction);
     const Vec3 point = middle + direction * distance;
     const Vec3 weights = Vec3(Dot(side, Cross(b - point, c - point)), Dot(side, Cross(c - point, a - point)),
-                              Dot(side, Cross(a - point, b - point))) / LengthSquared(side);
+                              Dot(side, Cross(a - point, b - point))) /
+                         LengthSquared(side);
     if (distance < farthest || std::min({weights.x, weights.y, weights.z}) < -1e-3f) continue;
 
     farthest = distance;

@@ -22,8 +22,8 @@ class Shape {
   bool _isFaceted;
 };
 
-/// The frame (z outward, y as upright as can be) at the outermost point of a mesh that lies in a direction from
-/// its middle. None when no surface lies that way.
+/// The frame (z outward, y as upright as can be) at the outermost point of a mesh that lies in a direction
+/// from its middle. None when no surface lies that way.
 std::optional<Mat4> SurfaceFrame(const Mesh& mesh, Vec3 direction);
 
 }  // namespace engine

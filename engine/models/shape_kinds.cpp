@@ -18,7 +18,9 @@ int Thinned(int full, Detail detail, int least) {
   return std::min(full, std::max<int>(least, std::lround(full * kShare[static_cast<int>(detail)])));
 }
 
-int SegmentsAt(int full, Detail detail) { return Thinned(full, detail, detail == Detail::Least && full < 10 ? 4 : 5); }
+int SegmentsAt(int full, Detail detail) {
+  return Thinned(full, detail, detail == Detail::Least && full < 10 ? 4 : 5);
+}
 
 int ReadSegments(const Json& entry, float diameter) {
   return ReadCount(entry, "segments", diameter >= 0.9f ? 12 : diameter >= 0.3f ? 8 : 6, 3, kMostSegments);
@@ -99,7 +101,8 @@ MeshMaker ReadRound(const Json& value, const Json& entry, float fromLatitude) {
   const Vec3 size = ReadRoundSize(value);
   const int segments = ReadSegments(entry, std::max(size.x, size.z));
   const bool isBall = fromLatitude < 0;
-  const int rings = ReadCount(entry, "rings", std::max(isBall ? 4 : 2, segments / (isBall ? 2 : 4)), isBall ? 2 : 1, kMostSegments);
+  const int rings = ReadCount(entry, "rings", std::max(isBall ? 4 : 2, segments / (isBall ? 2 : 4)),
+                              isBall ? 2 : 1, kMostSegments);
   return [=](Detail detail) {
     const int steps = Thinned(rings, detail, (isBall ? 3 : 2) - (detail == Detail::Least && segments < 10));
     const Vec2 sink(0, isBall ? 0 : 0.5f);
@@ -124,28 +127,36 @@ MeshMaker ReadTapered(const Json& value, const Json& entry, float taper) {
     const float bevel = BevelAt(fullBevel, size, detail), y = size.y / 2;
     const float foot = size.x / 2, head = foot * taper, headBevel = std::min(bevel, head);
     const Vec2 side = Normalized(Vec2(size.y, foot - head)), down(0, -1), up(0, 1);
-    const ProfilePoint profile[]{{{0, -y}, down},           {{foot - bevel, -y}, down},  {{foot, bevel - y}, side},
-                                 {{head, y - headBevel}, side}, {{head - headBevel, y}, up}, {{0, y}, up}};
+    const ProfilePoint profile[]{{{0, -y}, down},
+                                 {{foot - bevel, -y}, down},
+                                 {{foot, bevel - y}, side},
+                                 {{head, y - headBevel}, side},
+                                 {{head - headBevel, y}, up},
+                                 {{0, y}, up}};
     return Solids::Revolve(profile, SegmentsAt(segments, detail), Vec3(1, 1, size.z / size.x));
   };
 }
 
-MeshMaker ReadCylinder(const Json& value, const Json& entry) { return ReadTapered(value, entry, entry.Get("taper", 1.0f)); }
+MeshMaker ReadCylinder(const Json& value, const Json& entry) {
+  return ReadTapered(value, entry, entry.Get("taper", 1.0f));
+}
 MeshMaker ReadCone(const Json& value, const Json& entry) { return ReadTapered(value, entry, 0); }
 
 MeshMaker ReadLathe(const Json& value, const Json& entry) {
   const auto points = ReadPoints<Vec2>(value, 2);
   const int segments = ReadSegments(entry, 2 * std::ranges::max(points, {}, [](Vec2 p) { return p.x; }).x);
   return [=, smooth = ReadSmooth(entry)](Detail detail) {
-    return Solids::Revolve(Solids::Profile(Smoothed(points, smooth, detail, false)), SegmentsAt(segments, detail));
+    return Solids::Revolve(Solids::Profile(Smoothed(points, smooth, detail, false)),
+                           SegmentsAt(segments, detail));
   };
 }
 
 MeshMaker ReadTube(const Json& value, const Json& entry) {
   const auto path = ReadPoints<Vec4>(value, 2);
-  return [=, sides = ReadCount(entry, "sides", 5, 3, kMostSegments), smooth = ReadSmooth(entry)](Detail detail) {
-    return Solids::Tube(Smoothed(path, smooth, detail, false), Thinned(sides, detail, 3));
-  };
+  return
+      [=, sides = ReadCount(entry, "sides", 5, 3, kMostSegments), smooth = ReadSmooth(entry)](Detail detail) {
+        return Solids::Tube(Smoothed(path, smooth, detail, false), Thinned(sides, detail, 3));
+      };
 }
 
 /// A tube along an ellipse that stands upright, or lies flat; a part of one is centred on its top or front.
@@ -164,15 +175,20 @@ MeshMaker ReadHoop(const Json& value, const Json& entry, float degrees, Vec3 up)
   };
 }
 
-MeshMaker ReadTorus(const Json& value, const Json& entry) { return ReadHoop(value, entry, entry.Get("degrees", 360.0f), kForward); }
-MeshMaker ReadArc(const Json& value, const Json& entry) { return ReadHoop(value, entry, entry.Get("degrees", 180.0f), kUp); }
+MeshMaker ReadTorus(const Json& value, const Json& entry) {
+  return ReadHoop(value, entry, entry.Get("degrees", 360.0f), kForward);
+}
+MeshMaker ReadArc(const Json& value, const Json& entry) {
+  return ReadHoop(value, entry, entry.Get("degrees", 180.0f), kUp);
+}
 
 MeshMaker ReadDisc(const Json& value, const Json& entry) {
   const Vec2 radii = ReadSize<Vec2>(value) / 2.0f;
   return [=, segments = ReadCount(entry, "segments", 8, 3, kMostSegments)](Detail detail) {
     Mesh mesh;
     const int corners = SegmentsAt(segments, detail);
-    for (int i = 0; i < corners; ++i) mesh.AddVertex({OnCircle(90 + 360.0f * i / corners) * radii, 0}, kForward);
+    for (int i = 0; i < corners; ++i)
+      mesh.AddVertex({OnCircle(90 + 360.0f * i / corners) * radii, 0}, kForward);
     for (int i = 2; i < corners; ++i) mesh.AddTriangle(0, i - 1, i);
     return mesh;
   };

@@ -44,7 +44,9 @@ float Turn(Vec2 a, Vec2 b, Vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a
 Vec2 RightOf(Vec2 from, Vec2 to) { return Normalized(Vec2(to.y - from.y, from.x - to.x)); }
 
 /// The normal of one side of a bend: shared with the other side when the bend is slight.
-Vec2 NormalAtBend(Vec2 own, Vec2 other) { return glm::dot(own, other) > kSmoothBend ? Normalized(own + other) : own; }
+Vec2 NormalAtBend(Vec2 own, Vec2 other) {
+  return glm::dot(own, other) > kSmoothBend ? Normalized(own + other) : own;
+}
 
 void MakeCounterClockwise(std::vector<Vec2>& outline) {
   float area = 0;
@@ -144,7 +146,8 @@ std::vector<ProfilePoint> Profile(std::span<const Vec2> points) {
   for (std::size_t i = 0; i + 1 < points.size(); ++i) {
     const Vec2 normal = RightOf(points[i], points[i + 1]);
     const Vec2 onward = i + 2 < points.size() ? RightOf(points[i + 1], points[i + 2]) : normal;
-    if (i == 0 || glm::dot(RightOf(points[i - 1], points[i]), normal) <= kSmoothBend) profile.push_back({points[i], normal});
+    if (i == 0 || glm::dot(RightOf(points[i - 1], points[i]), normal) <= kSmoothBend)
+      profile.push_back({points[i], normal});
     profile.push_back({points[i + 1], NormalAtBend(normal, onward)});
   }
   return profile;

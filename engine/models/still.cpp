@@ -12,7 +12,8 @@ constexpr float kFieldOfView = 16;
 
 }  // namespace
 
-Still::Still(std::vector<DressedModel> models, std::string_view clip, float progress) : _models(std::move(models)) {
+Still::Still(std::vector<DressedModel> models, std::string_view clip, float progress)
+    : _models(std::move(models)) {
   const Model& rig = Model::Load(_models.at(0).model);
   for (const DressedModel& dressed : _models) {
     _skins.emplace_back(Model::Load(dressed.model)).Bind(rig.GetSkeleton());

@@ -11,7 +11,8 @@ void KeepFirstSingleton(const std::vector<Ref<Component>>& copies, const std::ty
                         std::optional<SingletonAttribute> attribute) {
   if (copies.size() > 1) {
     Log::Warning(
-        "There is more than one instance of Singleton of type \"{}\". Keeping the first. Destroying the others.",
+        "There is more than one instance of Singleton of type \"{}\". Keeping the first. Destroying the "
+        "others.",
         TypeName(type));
   }
   if (attribute && attribute->IsDontDestroy) copies.front()->Object().KeepAcrossScenes();

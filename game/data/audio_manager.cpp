@@ -43,7 +43,8 @@ AudioManager& AddAudioManager(SceneObject& object) {
   auto& manager = object.Add<AudioManager>();
   manager._audioBG = music;
   manager._audioSource = object.Add<AudioSource>();
-  for (const SoundType type : enumValues<SoundType>) manager._audioClips[type] = AudioClip::Load(NameOf(type));
+  for (const SoundType type : enumValues<SoundType>)
+    manager._audioClips[type] = AudioClip::Load(NameOf(type));
   return manager;
 }
 

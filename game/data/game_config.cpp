@@ -110,7 +110,8 @@ void GameConfig::SetAdsInterCappingNormal() const {
 }
 
 void GameConfig::AddMimbletPositionBase() {
-  Log::Info("Đã thêm {} MimbletType còn thiếu vào mimbletPostionDict.", AddMissingKeys(mimbletPostionDict, Vec3(0)));
+  Log::Info("Đã thêm {} MimbletType còn thiếu vào mimbletPostionDict.",
+            AddMissingKeys(mimbletPostionDict, Vec3(0)));
 }
 
 }  // namespace game

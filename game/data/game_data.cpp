@@ -39,7 +39,8 @@ GameData LoadGameData() {
   data.settingData = LoadSettings();
   data.vibrationData.VibraUnits =
       ReadEnumMap<VibraType>(Assets::ReadJson("tuning/vibration.json"), ReadVibraUnit);
-  data.iapConfigData.NoAdsProductInfo = ReadProduct(Assets::ReadJson("tuning/products.json")["NoAdsProductInfo"]);
+  data.iapConfigData.NoAdsProductInfo =
+      ReadProduct(Assets::ReadJson("tuning/products.json")["NoAdsProductInfo"]);
   data.FlagDataCollection = LoadFlags();
   return data;
 }

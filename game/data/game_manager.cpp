@@ -49,7 +49,8 @@ void GameManager::GetRemoteConfig() {
 
 void GameManager::ShowInterstitialAds(std::string placement) {
   AdManager* ads = AdManager::Instance();
-  if (ads && PlayerProfile().Level >= gameConfig.inter_start_level) ads->ShowInterstitialAds(std::move(placement));
+  if (ads && PlayerProfile().Level >= gameConfig.inter_start_level)
+    ads->ShowInterstitialAds(std::move(placement));
 }
 
 void GameManager::AdsRevPaidEventCallback(const AdsRevPaidEvent& e) {

@@ -41,8 +41,7 @@ class AdManager : public SerializedSingleton<AdManager> {
   /// stands in for a rewarded video that is not loaded. When neither comes on screen (refused, another one
   /// showing, not loaded, failed to display) `notShown` runs instead, perhaps before this returns. The other
   /// formats run no callback.
-  void Show(AdsType adsType, Callback<> callback, std::string placement,
-            Callback<> notShown = {});
+  void Show(AdsType adsType, Callback<> callback, std::string placement, Callback<> notShown = {});
   /// `skip` never runs: a video that is closed early just earns nothing.
   void ShowRewardedVideo(Callback<> complete, Callback<> skip, std::string placement);
   void ShowInterstitialAds(std::string placement);

@@ -59,10 +59,18 @@ TEST_F(AdBoxTest, TheRectangleStandsAtEachOfItsThirteenPositions) {
 
   using enum MRECPos;
   const std::pair<MRECPos, Vec2> corners[] = {
-      {TopCenter, {30, 0}},           {BottomCenter, {30, 390}},       {CenterLeft, {0, 195}},
-      {CenterRigh, {60, 195}},        {Centered, {30, 195}},           {TopCenterCenter, {30, 35}},
-      {BottomCenterCenter, {30, 355}}, {CenterCenterLeft, {-60, 195}}, {CenterCenterRigh, {120, 195}},
-      {TopLeft, {0, 0}},              {TopRight, {60, 0}},             {BottomLeft, {0, 390}},
+      {TopCenter, {30, 0}},
+      {BottomCenter, {30, 390}},
+      {CenterLeft, {0, 195}},
+      {CenterRigh, {60, 195}},
+      {Centered, {30, 195}},
+      {TopCenterCenter, {30, 35}},
+      {BottomCenterCenter, {30, 355}},
+      {CenterCenterLeft, {-60, 195}},
+      {CenterCenterRigh, {120, 195}},
+      {TopLeft, {0, 0}},
+      {TopRight, {60, 0}},
+      {BottomLeft, {0, 390}},
       {BottomRight, {60, 390}},
   };
   for (const auto& [position, corner] : corners) {

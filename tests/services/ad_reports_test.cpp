@@ -19,20 +19,40 @@ struct RevenueListener : Tracked {
 TEST_F(AdReportTest, EachFullScreenFormatTracksItsWholeLife) {
   const std::pair<AdsType, std::vector<Event>> lives[] = {
       {AppOpen,
-       {{"AdsAOA_CallLoad"}, Loaded("AdsAOA_LoadFailded", "2"), {"AdsAOA_CallLoad"},
-        Placed("AdsAOA_PassedLogic", "early"), Loaded("AdsAOA_LoadDone", "2"), Placed("AdsAOA_CallShow", "p"),
-        Placed("AdsAOA_PassedLogic", "p"), {"AdsAOA_Displayed"}, {"AdsAOA_CallLoad"}, {"AdsAOA_Closed"},
+       {{"AdsAOA_CallLoad"},
+        Loaded("AdsAOA_LoadFailded", "2"),
+        {"AdsAOA_CallLoad"},
+        Placed("AdsAOA_PassedLogic", "early"),
+        Loaded("AdsAOA_LoadDone", "2"),
+        Placed("AdsAOA_CallShow", "p"),
+        Placed("AdsAOA_PassedLogic", "p"),
+        {"AdsAOA_Displayed"},
+        {"AdsAOA_CallLoad"},
+        {"AdsAOA_Closed"},
         {"AdsAOA_CallLoad"}}},
       {Interstitial,
-       {{"AdsInter_CallLoad"}, Loaded("AdsInter_LoadFailed", "2"), {"AdsInter_CallLoad"},
-        Placed("AdsInter_PassedLogic", "early"), Loaded("AdsInter_LoadDone", "2"),
-        Placed("AdsInter_CallShow", "p"), Placed("AdsInter_PassedLogic", "p"), {"AdsInter_Display"},
-        {"AdsInter_CallLoad"}, {"AdsInter_Click"}, {"AdsInter_CallLoad"}}},
+       {{"AdsInter_CallLoad"},
+        Loaded("AdsInter_LoadFailed", "2"),
+        {"AdsInter_CallLoad"},
+        Placed("AdsInter_PassedLogic", "early"),
+        Loaded("AdsInter_LoadDone", "2"),
+        Placed("AdsInter_CallShow", "p"),
+        Placed("AdsInter_PassedLogic", "p"),
+        {"AdsInter_Display"},
+        {"AdsInter_CallLoad"},
+        {"AdsInter_Click"},
+        {"AdsInter_CallLoad"}}},
       {Rewarded,
-       {{"AdsReward_CallLoad"}, Loaded("AdsReward_LoadFailed", "2"), {"AdsReward_CallLoad"},
-        Loaded("AdsReward_LoadDone", "2"), Placed("AdsReward_CallShow", "p"),
-        Placed("AdsReward_PassedLogic", "p"), {"AdsReward_Displayed"}, {"AdsReward_CallLoad"},
-        {"AdsReward_Click"}, {"AdsReward_CallLoad"}}},
+       {{"AdsReward_CallLoad"},
+        Loaded("AdsReward_LoadFailed", "2"),
+        {"AdsReward_CallLoad"},
+        Loaded("AdsReward_LoadDone", "2"),
+        Placed("AdsReward_CallShow", "p"),
+        Placed("AdsReward_PassedLogic", "p"),
+        {"AdsReward_Displayed"},
+        {"AdsReward_CallLoad"},
+        {"AdsReward_Click"},
+        {"AdsReward_CallLoad"}}},
   };
   for (const auto& [format, expected] : lives) {
     Relaunch();
@@ -107,7 +127,8 @@ TEST_F(AdReportTest, AFailedLoadIsRepeatedAtEachCheckButNotTheBanners) {
   StepSeconds(9);
   EXPECT_EQ(Online().ads.RecordOf(Rewarded).loadRequests, 5);
   EXPECT_EQ(Online().ads.RecordOf(Interstitial).loadRequests, 1);
-  EXPECT_THAT(TakeEvents("AdsBanner"), ElementsAre(Event{"AdsBanner_CallLoad"}, Event{"AdsBanner_LoadFailed"}));
+  EXPECT_THAT(TakeEvents("AdsBanner"),
+              ElementsAre(Event{"AdsBanner_CallLoad"}, Event{"AdsBanner_LoadFailed"}));
 
   Ads().LoadAd(Interstitial);
   EXPECT_EQ(Logged("AdView Has+Interstitial"), 1);

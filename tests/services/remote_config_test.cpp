@@ -19,8 +19,11 @@ class RemoteConfigTest : public ServicesTest {
 
 TEST_F(RemoteConfigTest, WithFetchingOffTheParsedDefaultsHold) {
   const auto& remote = Start({false,
-                              {{"n", INT, " 42 "}, {"b", BOOL, "TRUE"}, {"s", STRING, " x "},
-                               {"yes", BOOL, "yes"}, {"big", INT, "2147483648"}}});
+                              {{"n", INT, " 42 "},
+                               {"b", BOOL, "TRUE"},
+                               {"s", STRING, " x "},
+                               {"yes", BOOL, "yes"},
+                               {"big", INT, "2147483648"}}});
   EXPECT_TRUE(remote.isFetchSuccess);
   EXPECT_EQ(Logged("fetch data"), 0);
   std::vector<std::string> values;

@@ -33,7 +33,9 @@ struct Request {
 
 void DeclareOptions(CLI::App& app, Request& request) {
   app.add_option("output", request.output, "The PNG file to write")->required();
-  app.add_option("models", request.subjects, "Names or folders below assets/models; a+b puts b on a's skeleton")->required();
+  app.add_option("models", request.subjects,
+                 "Names or folders below assets/models; a+b puts b on a's skeleton")
+      ->required();
   const auto addList = [&](std::string name, auto& list, std::string help) {
     return app.add_option(name, list, help)->delimiter(',')->allow_extra_args(false);
   };
@@ -43,9 +45,11 @@ void DeclareOptions(CLI::App& app, Request& request) {
   addList("--finish", request.finishes, "None, Golden, Diamond, Rainbow");
   addList("--detail", request.details, "0 near, 1 middle, 2 far")->check(CLI::Range(0, 2));
   addList("--color", request.colors, "Palette colours to replace, such as roof=#FF8800");
-  app.add_option("--frames", request.frames, "So many evenly spread moments of each clip")->check(CLI::Range(1, 64));
+  app.add_option("--frames", request.frames, "So many evenly spread moments of each clip")
+      ->check(CLI::Range(1, 64));
   app.add_option("--pitch", request.framing.pitch, "Degrees down from above");
-  app.add_option("--top", request.framing.topShare, "Only this share of the height")->check(CLI::Range(0.05, 1.0));
+  app.add_option("--top", request.framing.topShare, "Only this share of the height")
+      ->check(CLI::Range(0.05, 1.0));
   app.add_option("--cell", request.sheet.cellPixels, "The side of one picture")->check(CLI::Range(16, 2048));
   app.add_option("--columns", request.sheet.columns, "Pictures to a row")->check(CLI::Range(1, 64));
   app.add_option("--assets", request.assets, "Another assets folder")->check(CLI::ExistingDirectory);
@@ -93,7 +97,8 @@ void Multiply(std::vector<Cell>& cells, const std::vector<T>& choices, Apply app
 std::vector<Cell> CellsOf(const std::vector<std::string>& names, const Request& request, int frameGroup) {
   std::vector<Cell> cells{{.framing = request.framing, .frameGroup = frameGroup}};
   Multiply(cells, request.finishes, [&](Cell& cell, const std::string& finish) {
-    for (const std::string& name : names) cell.models.push_back({name, {MaterialFor(finish, request.colors)}});
+    for (const std::string& name : names)
+      cell.models.push_back({name, {MaterialFor(finish, request.colors)}});
   });
   Multiply(cells, request.details, [](Cell& cell, int level) { cell.detail = static_cast<Detail>(level); });
   Multiply(cells, request.clips, [](Cell& cell, const std::string& clip) { cell.clip = clip; });
@@ -107,7 +112,8 @@ void PrintFigures(const std::vector<std::string>& names, std::size_t firstCell, 
   int triangles[3]{};
   for (const std::string& name : names) {
     const Model& model = Model::Load(name);
-    for (int level = 0; level < 3; ++level) triangles[level] += model.TriangleCount(static_cast<Detail>(level));
+    for (int level = 0; level < 3; ++level)
+      triangles[level] += model.TriangleCount(static_cast<Detail>(level));
     if (model.GetBounds().IsEmpty()) continue;
     bounds.Include(model.GetBounds().min);
     bounds.Include(model.GetBounds().max);
@@ -133,8 +139,10 @@ bool Run(Request request) {
   if (request.frames > 0) request.moments.clear();
   for (int i = 0; i < request.frames; ++i) request.moments.push_back(static_cast<float>(i) / request.frames);
   std::vector<std::vector<std::string>> subjects;
-  for (const std::string& subject : request.subjects) std::ranges::copy(Expand(subject), std::back_inserter(subjects));
-  if (request.sheet.columns == 0) request.sheet.columns = UsualColumns(request, static_cast<int>(subjects.size()));
+  for (const std::string& subject : request.subjects)
+    std::ranges::copy(Expand(subject), std::back_inserter(subjects));
+  if (request.sheet.columns == 0)
+    request.sheet.columns = UsualColumns(request, static_cast<int>(subjects.size()));
 
   bool isSound = true;
   std::vector<Cell> cells;

@@ -25,7 +25,8 @@ int LevelFor(const SpriteImage& image, Vec2 shownSize) {
   const float scale = image.IsSliced() ? image.BorderScale(shownSize) : std::max(stretch.x, stretch.y);
   const float wanted = std::ceil(LevelOf(scale * UiFrame::OfScreen().PixelsPerUnit()) - kStretchTolerance);
   const float longestSide = std::max(image.size.x, image.size.y) + 2 * image.bleed;
-  return static_cast<int>(std::min(std::max(wanted, kLowestLevel), std::floor(LevelOf(kLongestSide / longestSide))));
+  return static_cast<int>(
+      std::min(std::max(wanted, kLowestLevel), std::floor(LevelOf(kLongestSide / longestSide))));
 }
 
 /// The colour of all that lies inside the borders, if it is only one.

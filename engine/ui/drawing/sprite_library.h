@@ -9,8 +9,9 @@
 
 namespace engine {
 
-/// The vector sprites of `assets/ui/sprites/`, and the pixels of every sprite that has been drawn. A sprite is kept at
-/// each of a few levels of detail near the sizes it has been shown at, so that it is neither blurred nor jagged.
+/// The vector sprites of `assets/ui/sprites/`, and the pixels of every sprite that has been drawn. A sprite
+/// is kept at each of a few levels of detail near the sizes it has been shown at, so that it is neither
+/// blurred nor jagged.
 class SpriteLibrary {
  public:
   SpriteLibrary();

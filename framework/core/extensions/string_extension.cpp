@@ -14,10 +14,24 @@ struct Accented {
 };
 
 constexpr Accented kAccented[] = {
-    {'a', "àáâãäåăảạằắẳẵặầấẩẫậ"}, {'A', "ÀÁÂÃÄÅĂẢẠẰẮẲẴẶẦẤẨẪẬ"}, {'c', "ç"}, {'C', "Ç"}, {'d', "đ"}, {'D', "Đ"},
-    {'e', "èéêëẻẽẹềếểễệ"}, {'E', "ÈÉÊËẺẼẸỀẾỂỄỆ"}, {'i', "ìíîïỉĩị"}, {'I', "ÌÍÎÏỈĨỊ"}, {'n', "ñ"}, {'N', "Ñ"},
-    {'o', "òóôõöơỏọồốổỗộờớởỡợ"}, {'O', "ÒÓÔÕÖƠỎỌỒỐỔỖỘỜỚỞỠỢ"}, {'u', "ùúûüưủũụừứửữự"}, {'U', "ÙÚÛÜƯỦŨỤỪỨỬỮỰ"},
-    {'y', "ýÿỳỷỹỵ"}, {'Y', "ÝŸỲỶỸỴ"},
+    {'a', "àáâãäåăảạằắẳẵặầấẩẫậ"},
+    {'A', "ÀÁÂÃÄÅĂẢẠẰẮẲẴẶẦẤẨẪẬ"},
+    {'c', "ç"},
+    {'C', "Ç"},
+    {'d', "đ"},
+    {'D', "Đ"},
+    {'e', "èéêëẻẽẹềếểễệ"},
+    {'E', "ÈÉÊËẺẼẸỀẾỂỄỆ"},
+    {'i', "ìíîïỉĩị"},
+    {'I', "ÌÍÎÏỈĨỊ"},
+    {'n', "ñ"},
+    {'N', "Ñ"},
+    {'o', "òóôõöơỏọồốổỗộờớởỡợ"},
+    {'O', "ÒÓÔÕÖƠỎỌỒỐỔỖỘỜỚỞỠỢ"},
+    {'u', "ùúûüưủũụừứửữự"},
+    {'U', "ÙÚÛÜƯỦŨỤỪỨỬỮỰ"},
+    {'y', "ýÿỳỷỹỵ"},
+    {'Y', "ÝŸỲỶỸỴ"},
 };
 
 bool IsSpace(unsigned char c) { return std::isspace(c); }
@@ -93,7 +107,8 @@ std::string SplitPascalCase(std::string_view text) {
 int CountOccurrences(std::string_view text, std::string_view part) {
   if (part.empty()) return 0;
   int count = 0;
-  for (auto at = text.find(part); at != std::string_view::npos; at = text.find(part, at + part.size())) ++count;
+  for (auto at = text.find(part); at != std::string_view::npos; at = text.find(part, at + part.size()))
+    ++count;
   return count;
 }
 

@@ -43,7 +43,8 @@ Routine LoadingScene::StartUp() {
   Game().GetRemoteConfig();
 
   const Ref<AdManager> ads = AdManager::Instance();
-  _tweener = Tweens::Value(this, 0.0f, 1.0f, timeProgress, [this](float fill) { imgFill->fillAmount = fill; });
+  _tweener =
+      Tweens::Value(this, 0.0f, 1.0f, timeProgress, [this](float fill) { imgFill->fillAmount = fill; });
   co_await Seconds(kBeforeAppOpen);
   co_await Until([&] { return ads->IsLoaded(AdsType::AppOpen) || IsOutOfPatience(); });
   if (!Profile().IsRemoveAds) ads->ShowAdsOpenFirt();

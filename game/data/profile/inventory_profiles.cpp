@@ -20,7 +20,8 @@ void InventoryProfiles::Load() {
   bearTrap = store.GetInt(PlayerPrefKey::BEAR_TRAP);
   spikeTrap = store.GetInt(PlayerPrefKey::SPIKE_TRAP);
   gunTurret = store.GetInt(PlayerPrefKey::GUN_TURRET);
-  vehicleEquip = EnumFromNumber<VehicleType>(store.GetInt(PlayerPrefKey::VEHICLE_EQUIP)).value_or(VehicleType::None);
+  vehicleEquip =
+      EnumFromNumber<VehicleType>(store.GetInt(PlayerPrefKey::VEHICLE_EQUIP)).value_or(VehicleType::None);
   LoadPets();
   LoadVehicles();
   LoadPosTrapUsed();
@@ -49,7 +50,9 @@ void InventoryProfiles::SavePets() const {
   SetKinds(PlayerPrefKey::PET_USE, petEquip);
 }
 
-void InventoryProfiles::LoadVehicles() { vehicleUnlocked = GetKinds<VehicleType>(PlayerPrefKey::VEHICLE_UNLOCKED); }
+void InventoryProfiles::LoadVehicles() {
+  vehicleUnlocked = GetKinds<VehicleType>(PlayerPrefKey::VEHICLE_UNLOCKED);
+}
 
 void InventoryProfiles::SaveVehicles() const { SetKinds(PlayerPrefKey::VEHICLE_UNLOCKED, vehicleUnlocked); }
 

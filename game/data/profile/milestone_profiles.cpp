@@ -18,6 +18,8 @@ void HouseProfile::Save() const { PlayerPrefsExtension::SetFlag(SecondFloorKey()
 
 void MiniEventProfile::Load() { firstCollected = Use<Preferences>().GetInt(PlayerPrefKey::FIRST_COLLECTED); }
 
-void MiniEventProfile::Save() const { Use<Preferences>().SetInt(PlayerPrefKey::FIRST_COLLECTED, firstCollected); }
+void MiniEventProfile::Save() const {
+  Use<Preferences>().SetInt(PlayerPrefKey::FIRST_COLLECTED, firstCollected);
+}
 
 }  // namespace game

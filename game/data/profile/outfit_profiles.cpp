@@ -21,7 +21,8 @@ std::optional<std::uint8_t> ReadOutfitName(std::string_view name) {
 
 void OutfitProfiles::Load() {
   const auto& store = Use<Preferences>();
-  skinEquip = EnumFromNumber<CharacterType>(store.GetInt(PlayerPrefKey::SKIN_EQUIP)).value_or(CharacterType::Default);
+  skinEquip =
+      EnumFromNumber<CharacterType>(store.GetInt(PlayerPrefKey::SKIN_EQUIP)).value_or(CharacterType::Default);
   choosedSkin = store.GetInt(PlayerPrefKey::CHOOSED_SKIN);
   LoadSkins();
   LoadDictionaryRewards();
@@ -42,7 +43,9 @@ void OutfitProfiles::LoadSkins() {
   }
 }
 
-void OutfitProfiles::SaveSkins() const { PlayerPrefsExtension::SetKinds(PlayerPrefKey::SKIN_UNLOCKED, skinUnlocked); }
+void OutfitProfiles::SaveSkins() const {
+  PlayerPrefsExtension::SetKinds(PlayerPrefKey::SKIN_UNLOCKED, skinUnlocked);
+}
 
 void OutfitProfiles::LoadDictionaryRewards() {
   skinInfoRewards = PlayerPrefsExtension::GetCounts(PlayerPrefKey::SKIN_INFO_REWARDS, kStartingOutfits);

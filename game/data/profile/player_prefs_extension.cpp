@@ -114,7 +114,8 @@ std::vector<Vec3> GetPositions(std::string_view key) {
 }
 
 void SetPairs(std::string_view key, const Pairs& pairs) {
-  StoreJoined(key, pairs, ';', [](const auto& pair) { return fmt::format("{},{}", pair.first, pair.second); });
+  StoreJoined(key, pairs, ';',
+              [](const auto& pair) { return fmt::format("{},{}", pair.first, pair.second); });
 }
 
 Pairs GetPairs(std::string_view key) {

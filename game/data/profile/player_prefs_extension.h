@@ -11,8 +11,8 @@
 #include "game/data/enums.h"
 #include "game/data/profile/reward_counts.h"
 
-/// Flags, lists and dictionaries in the preference store. The texts are the same in every region, and a reader
-/// keeps every part that it can make sense of.
+/// Flags, lists and dictionaries in the preference store. The texts are the same in every region, and a
+/// reader keeps every part that it can make sense of.
 namespace game::PlayerPrefsExtension {
 
 /// Stored as 1 or 0. Any other number reads as false.

@@ -117,7 +117,9 @@ void PlayerProfiles::LoadMimbletInventory() {
   mimbletInventory = GetListInt(PlayerPrefKey::MIMBLETT_IN_HOUSE).value_or(std::vector<int>());
 }
 
-void PlayerProfiles::LoadMimbletUnlock() { mimbletUnlock = GetKinds<MimbletType>(PlayerPrefKey::MIMBLETT_UNLOCK); }
+void PlayerProfiles::LoadMimbletUnlock() {
+  mimbletUnlock = GetKinds<MimbletType>(PlayerPrefKey::MIMBLETT_UNLOCK);
+}
 
 void PlayerProfiles::SaveMimbletUnlock() const { SetKinds(PlayerPrefKey::MIMBLETT_UNLOCK, mimbletUnlock); }
 

@@ -10,7 +10,8 @@
 
 namespace game {
 
-/// One file of assets/tables, a list of rows, while it is read and checked. A failed check throws `DataError`.
+/// One file of assets/tables, a list of rows, while it is read and checked. A failed check throws
+/// `DataError`.
 template <class Row>
 class TableFile {
  public:

@@ -60,8 +60,12 @@ std::vector<RawMimbletRateByLuck> LoadLuckTiers() {
     lastLuck = luck;
     // A tier may make a rarity scarcer, but a weight cannot fall below nothing.
     const auto percent = [&](std::string_view column) { return Within(row[column], -100.0f, 10000.0f); };
-    return RawMimbletRateByLuck{luck, percent("CommonRate"), percent("RareRate"), percent("EpicRate"),
-                                percent("LegendRate"), percent("MythicRate")};
+    return RawMimbletRateByLuck{luck,
+                                percent("CommonRate"),
+                                percent("RareRate"),
+                                percent("EpicRate"),
+                                percent("LegendRate"),
+                                percent("MythicRate")};
   });
   table.RequireAtLeast(1);
   return table.rows;
@@ -127,7 +131,8 @@ std::vector<RawOutfit> LoadOutfits() {
 std::vector<RawTreasure> LoadTreasures() {
   const TableFile<RawTreasure> table("treasures", [](const Json& row, int) {
     const auto unlock = row.Get<UnlockType>("UnlockType");
-    if (unlock != UnlockType::Free && unlock != UnlockType::Video) row["UnlockType"].Fail("must be Free or Video");
+    if (unlock != UnlockType::Free && unlock != UnlockType::Video)
+      row["UnlockType"].Fail("must be Free or Video");
     return RawTreasure{.ChestType = NotNone<ChestType>(row["ChestType"]),
                        .RarityType = row.Get<RarityType>("RarityType"),
                        .UnlockType = unlock,
@@ -148,8 +153,8 @@ std::vector<RawReward> LoadLadder(std::string_view name, std::size_t rungs) {
 }
 
 std::vector<RawNameAiCollection> LoadBotNames() {
-  const TableFile<RawNameAiCollection> table("bot_names",
-                                             [](const Json& row, int) { return RawNameAiCollection{Words(row)}; });
+  const TableFile<RawNameAiCollection> table(
+      "bot_names", [](const Json& row, int) { return RawNameAiCollection{Words(row)}; });
   table.RequireAtLeast(kMostBots);
   return table.rows;
 }

@@ -33,7 +33,8 @@ class AnimatorTest : public ModelTest {
     Define("rig", R"({"joints": {"body": {}, "armL": {"parent": "body", "at": [-1, 2, 0], "mirror": true}},
                       "animation": "fighter"})");
     animator = Make("Rig").Add<Animator>("rig");
-    animator->eventFired.Connect(animator.Get(), [this](std::string_view name) { events.emplace_back(name); });
+    animator->eventFired.Connect(animator.Get(),
+                                 [this](std::string_view name) { events.emplace_back(name); });
   }
 
   // The end of the scene would cut a swing short after `events` has gone.

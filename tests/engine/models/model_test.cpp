@@ -12,7 +12,9 @@ namespace {
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-std::string WithPart(std::string_view keys) { return fmt::format(R"({{"parts": [{{{}, "color": "#FFF"}}]}})", keys); }
+std::string WithPart(std::string_view keys) {
+  return fmt::format(R"({{"parts": [{{{}, "color": "#FFF"}}]}})", keys);
+}
 
 /// Positive only for a closed mesh whose faces look outward.
 float VolumeOf(const Mesh& mesh) {
@@ -48,7 +50,8 @@ TEST_F(ModelTest, EverySolidIsClosedFacesOutwardAndHasItsVolume) {
       {R"("star": 2, "points": 2, "puff": 3)", 1},
   };
   for (int i = 0; const auto& [keys, volume] : cases) {
-    EXPECT_NEAR(VolumeOf(*Define(std::to_string(i++), WithPart(keys)).StaticMesh()), volume, volume * 0.02f) << keys;
+    EXPECT_NEAR(VolumeOf(*Define(std::to_string(i++), WithPart(keys)).StaticMesh()), volume, volume * 0.02f)
+        << keys;
   }
 }
 
@@ -73,7 +76,8 @@ TEST_F(ModelTest, PartsArePlacedRepeatedAndAttached) {
 
 TEST_F(ModelTest, AMistakeNamesItsFileAndItsPlace) {
   const std::pair<const char*, const char*> cases[]{
-      {R"({"parts": [{"ball": 1, "color": "#FFF", "bevel": 1}]})", "bad.json: parts[0]: unknown key \"bevel\""},
+      {R"({"parts": [{"ball": 1, "color": "#FFF", "bevel": 1}]})",
+       "bad.json: parts[0]: unknown key \"bevel\""},
       {R"({"parts": [{"ball": 1, "color": "fur"}]})", "parts[0].color: the palette has no \"fur\""},
       {R"({"parts": [{"ball": 1}]})", "missing key \"color\""},
       {R"({"parts": [{"box": [1, 0, 1], "color": "#FFF"}]})", "a size must be positive"},
@@ -107,7 +111,8 @@ TEST_F(ModelTest, AMaterialRecoloursItsOwnSlotAlsoInIncludedPieces) {
   EXPECT_EQ(colorOf(plain, 1), Color::Hex(0x0000FF));
 
   dyed.SetFinish(Finish::Golden);
-  for (const DrawList list = Drawn(dyed); const auto& item : list.Meshes()) EXPECT_EQ(item.material->finish, Finish::Golden);
+  for (const DrawList list = Drawn(dyed); const auto& item : list.Meshes())
+    EXPECT_EQ(item.material->finish, Finish::Golden);
   EXPECT_EQ(materials[1]->finish, Finish::None);
 }
 

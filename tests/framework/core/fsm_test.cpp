@@ -50,9 +50,10 @@ TEST_F(FsmTest, MistakesAreLoggedAndChangeNothing) {
   machine.SendEvent(4);
   EXPECT_EQ(machine.ResolveTransition(kGo), &open);
   EXPECT_EQ(trace, "+a+b+c");
-  for (const char* line : {"has no current state", "The FSM doesn't contain: 5", "The FSM already contains: 1",
-                           "state 1 already contains transition for 9", "This state already contains ",
-                           "The current state has no transition for event 4"}) {
+  for (const char* line :
+       {"has no current state", "The FSM doesn't contain: 5", "The FSM already contains: 1",
+        "state 1 already contains transition for 9", "This state already contains ",
+        "The current state has no transition for event 4"}) {
     EXPECT_EQ(Logged(line), 1) << line;
   }
 }

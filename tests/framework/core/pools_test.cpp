@@ -46,7 +46,8 @@ TEST_F(PoolTest, AnObjectReleasedTwiceIsHandedOutOnce) {
 
 TEST_F(PoolTest, ItKeepsNoMoreThanItsCapacityAndSkipsTheDestroyed) {
   pool.Capacity = 2;
-  const std::vector<Ref<SceneObject>> out{pool.PoolInstantiate(), pool.PoolInstantiate(), pool.PoolInstantiate()};
+  const std::vector<Ref<SceneObject>> out{pool.PoolInstantiate(), pool.PoolInstantiate(),
+                                          pool.PoolInstantiate()};
   for (const auto& object : out) pool.PoolDestroy(object);
   Step();
   EXPECT_FALSE(out[2]);

@@ -16,9 +16,18 @@ using UtilsTest = EngineTest;
 using namespace std::chrono;
 
 TEST_F(UtilsTest, ACountdownShowsItsTwoLargestUnits) {
-  for (const auto& [time, text] :
-       {std::pair(-3, "0s"), {0, "0s"}, {45, "45s"}, {90, "1m 30s"}, {120, "2m "}, {3600, "1h:"}, {3605, "1h:5s"},
-        {3661, "1h:1m"}, {86400, "1d:"}, {90061, "1d:1h"}, {86460, "1d:1m"}, {86405, "1d:5s"}}) {
+  for (const auto& [time, text] : {std::pair(-3, "0s"),
+                                   {0, "0s"},
+                                   {45, "45s"},
+                                   {90, "1m 30s"},
+                                   {120, "2m "},
+                                   {3600, "1h:"},
+                                   {3605, "1h:5s"},
+                                   {3661, "1h:1m"},
+                                   {86400, "1d:"},
+                                   {90061, "1d:1h"},
+                                   {86460, "1d:1m"},
+                                   {86405, "1d:5s"}}) {
     EXPECT_EQ(TimeUtils::FormatTime(time), text);
   }
 }
@@ -43,8 +52,12 @@ TEST_F(UtilsTest, TheClockFollowsTheServerOnceSetUp) {
 
 TEST_F(UtilsTest, BigNumbersAreGroupedOrGetAUnit) {
   using namespace NumberConverter;
-  for (const auto& [number, text] : {std::pair(999, "999"), {1000, "1 K"}, {1500, "1.5 K"}, {123456, "123.45 K"},
-                                     {1234567, "1.23 M"}, {-1234567, "-1.23 M"}}) {
+  for (const auto& [number, text] : {std::pair(999, "999"),
+                                     {1000, "1 K"},
+                                     {1500, "1.5 K"},
+                                     {123456, "123.45 K"},
+                                     {1234567, "1.23 M"},
+                                     {-1234567, "-1.23 M"}}) {
     EXPECT_EQ(ToStringN0(number, NumberLengthType::Short), text);
   }
   EXPECT_EQ(ToStringN0(1234567, NumberLengthType::Long), "1,234,567");

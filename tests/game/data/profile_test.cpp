@@ -24,7 +24,8 @@ class Witness : public Component {
     Events().AddListener<CupChangeEvent>(this, &Witness::OnCups);
     Events().AddListener<AddCupEvent>(this, &Witness::OnCupAdded);
     Events().AddListener<ShieldEvent>(this, &Witness::OnShields);
-    Use<AudioMixer>().played.Connect(this, [this](const auto& playback) { seen.push_back(playback.clip.Name()); });
+    Use<AudioMixer>().played.Connect(this,
+                                     [this](const auto& playback) { seen.push_back(playback.clip.Name()); });
     Use<Haptics>().vibrated.Connect(this, [this](Vibration) { seen.push_back("buzz"); });
   }
   void OnGold(const GoldEvent& event) { seen.push_back(fmt::format("gold {}", event.Gold)); }
@@ -112,15 +113,16 @@ TEST_F(ProfileTest, DoubleGoldDoublesOnlyTheBonus) {
 }
 
 TEST_F(ProfileTest, LuckPicksATierThatScalesTheRoadWeights) {
-  Game().rawMimbletRateByLuckData.rawMimbletRateByLucks = {{0, 0, 25}, {50, 0, 50}, {120, -50, 0, 100, 200, 300}};
+  Game().rawMimbletRateByLuckData.rawMimbletRateByLucks = {
+      {0, 0, 25}, {50, 0, 50}, {120, -50, 0, 100, 200, 300}};
   using enum RarityType;
   const struct {
     float luck;
     RarityType rarity;
     int rate, weight;
-  } cases[] = {{0, Rare, 30, 38},  {49.9f, Rare, 4, 5}, {50, Rare, 3, 4},    {500, Common, 10, 5},
-               {120, Epic, 10, 20}, {120, Legend, 10, 30}, {120, Mythic, 10, 40}, {500, Secret, 7, 7},
-               {120, Mythic, INT_MAX, INT_MAX}};
+  } cases[] = {{0, Rare, 30, 38},     {49.9f, Rare, 4, 5}, {50, Rare, 3, 4},
+               {500, Common, 10, 5},  {120, Epic, 10, 20}, {120, Legend, 10, 30},
+               {120, Mythic, 10, 40}, {500, Secret, 7, 7}, {120, Mythic, INT_MAX, INT_MAX}};
   for (const auto& [luck, rarity, rate, weight] : cases) {
     RawMimblet row;
     row.RarityType = rarity;

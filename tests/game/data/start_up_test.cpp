@@ -24,7 +24,8 @@ class StartUp : public EngineTest {
   double SecondsToGameScene() {
     EXPECT_TRUE(StepUntil(
         [&] {
-          if (const SceneObject* sheet = providers.sheets.Current()) sheet->Child("AdContinue").Get<Button>().Click();
+          if (const SceneObject* sheet = providers.sheets.Current())
+            sheet->Child("AdContinue").Get<Button>().Click();
           return Use<Scene>().Name() == "Scn_GamePlay";
         },
         30));

@@ -66,14 +66,30 @@ void ChangeEveryField(PlayerProfiles& profile) {
 }
 
 void ExpectEveryKey(const Preferences& store) {
-  const std::map<std::string, int> ints{
-      {"Level", 2}, {"Gold", 1050}, {"Gem", 3}, {"Cup", 4}, {"Rank", 975}, {"ava_player", 1},
-      {"latest_mimblot", 17}, {"get_mimblot_ratting", 1}, {"shield", 6}, {"magic_key", 7}, {"bear_trap", 10},
-      {"spike_trap", 11}, {"gun_turret", 12}, {"vehicle_equip", 2}, {"first_collected", 1}, {"skin_equip", 14},
-      {"choosed_skin", 1}, {"player_house_level", 3}, {"fist_o_ios", 1}, {"no_ads", 1},
-      {"House_2_Floor2Unlocked", 1}};
-  const std::map<std::string, float> floats{{"time_x2gold", 37.5f}, {"time_freeze_ai", 8}, {"upgrade_profit", 0.1f},
-      {"bonus_lock_time", 1.5f}, {"luck", 20}, {"offline_earn", 9}};
+  const std::map<std::string, int> ints{{"Level", 2},
+                                        {"Gold", 1050},
+                                        {"Gem", 3},
+                                        {"Cup", 4},
+                                        {"Rank", 975},
+                                        {"ava_player", 1},
+                                        {"latest_mimblot", 17},
+                                        {"get_mimblot_ratting", 1},
+                                        {"shield", 6},
+                                        {"magic_key", 7},
+                                        {"bear_trap", 10},
+                                        {"spike_trap", 11},
+                                        {"gun_turret", 12},
+                                        {"vehicle_equip", 2},
+                                        {"first_collected", 1},
+                                        {"skin_equip", 14},
+                                        {"choosed_skin", 1},
+                                        {"player_house_level", 3},
+                                        {"fist_o_ios", 1},
+                                        {"no_ads", 1},
+                                        {"House_2_Floor2Unlocked", 1}};
+  const std::map<std::string, float> floats{
+      {"time_x2gold", 37.5f},    {"time_freeze_ai", 8}, {"upgrade_profit", 0.1f},
+      {"bonus_lock_time", 1.5f}, {"luck", 20},          {"offline_earn", 9}};
   const std::map<std::string, std::string> texts{
       {"b_i_h", "5,5,17"},
       {"b_u", "5,17"},
@@ -114,7 +130,8 @@ TEST_F(StoredProgress, AFirstLaunchHasFiftyGoldAndTheTwoStartingOutfits) {
   EXPECT_EQ(Profile().Rank, 1000);
   EXPECT_EQ(Profile().Level, 1);
   EXPECT_EQ(Profile().upgradeBaseLevelProfiles.houseLevel, 1);
-  EXPECT_THAT(Profile().outfitProfile.skinUnlocked, ElementsAre(CharacterType::Default, CharacterType::GirlDefault));
+  EXPECT_THAT(Profile().outfitProfile.skinUnlocked,
+              ElementsAre(CharacterType::Default, CharacterType::GirlDefault));
 }
 
 TEST_F(StoredProgress, ACrashKeepsWhatThePauseSaved) {

@@ -42,7 +42,8 @@ TEST_F(Tables, ABrokenAssetIsNamedWithItsKey) {
     std::string file, from, to, message;
   } cases[] = {
       {"tables/mimblets.json", R"("Rate": 0, )", R"("Rate": 5, )", "[0].Rate: must be 0"},
-      {"tables/mimblets.json", R"("Mosspuff_Golden")", R"("Toastle")", "[2].MimbletType: must be Mosspuff_Golden"},
+      {"tables/mimblets.json", R"("Mosspuff_Golden")", R"("Toastle")",
+       "[2].MimbletType: must be Mosspuff_Golden"},
       {"tables/mimblets.json", R"("Money")", R"("Coins")", "Money"},
       {"tables/bot_pets.json", R"("Rate": 0})", R"("Rate": 1})", "[0].Rate"},
       {"tables/bot_vehicles.json", R"("Rate": )", R"("Rate": -)", "[0].Rate: must not be negative"},
@@ -59,7 +60,8 @@ TEST_F(Tables, ABrokenAssetIsNamedWithItsKey) {
       {"tuning/game_config.json", R"("CandyCar")", R"("Tram")", "CandyCar"},
   };
   const TempFolder folder;
-  for (const char* name : {"tables", "tuning"}) std::filesystem::copy(Assets::PathOf(name), folder.PathOf(name));
+  for (const char* name : {"tables", "tuning"})
+    std::filesystem::copy(Assets::PathOf(name), folder.PathOf(name));
   Assets::SetFolder(folder.PathOf(""));
 
   for (const auto& [file, from, to, message] : cases) {
