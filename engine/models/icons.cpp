@@ -19,7 +19,7 @@ Icons::Icons() {
 
 Sprite Icons::Of(std::string model, Finish finish) {
   const std::string name = finish == Finish::None ? model : fmt::format("{} ({})", model, finish);
-  return Make(name, {{{std::move(model), {Material::Make(finish)}}}});
+  return Make(name, {.models = {{std::move(model), {Material::Make(finish)}}}, .isFromBestSide = true});
 }
 
 Sprite Icons::Make(std::string name, IconRecipe recipe) {
@@ -40,7 +40,9 @@ TextureRegion Icons::RegionOf(const std::string& name) {
 TextureRegion Icons::Draw(const IconRecipe& recipe) {
   const int pixels = std::clamp(recipe.pixels, 1, kPagePixels);
   Still still(recipe.models, recipe.clip, recipe.progress);
-  DrawList list(FitView(still.Points(), recipe.framing, pixels));
+  Framing framing = recipe.framing;
+  if (recipe.isFromBestSide) framing.yaw = BestYaw(recipe.models.front().model);
+  DrawList list(FitView(still.Points(), framing, pixels));
   list.BeginGroup(kRim);
   still.Submit(list);
 

@@ -20,6 +20,8 @@ struct IconRecipe {
   float progress = 0;
   /// The side of the picture, up to 512.
   int pixels = 128;
+  /// Takes the first model's `BestYaw` in place of the framing's.
+  bool isFromBestSide = false;
 };
 
 /// Pictures of models on a clear background, with a dark rim. Each is drawn into an atlas when it is first

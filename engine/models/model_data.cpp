@@ -66,7 +66,7 @@ void ReadJointsAndParts(ModelData& data, const Json& json, const Palette& palett
 }  // namespace
 
 ModelData ModelData::Read(const Json& json) {
-  json.AllowOnly({"palette", "skeleton", "joints", "parts", "animation"});
+  json.AllowOnly({"palette", "skeleton", "joints", "parts", "animation", "iconYaw"});
   Palette palette;
   if (const auto colors = json.Find("palette")) {
     for (const auto& [name, color] : colors->Members()) palette[name] = color.As<Color>();
@@ -82,6 +82,7 @@ ModelData ModelData::Read(const Json& json) {
   if (const auto animation = json.Find("animation")) {
     data.controller = std::make_shared<Controller>(Controller::Read(*animation, data.skeleton));
   }
+  if (json.Has("iconYaw")) data.iconYaw = json.Get<float>("iconYaw");
   data.parts.shrink_to_fit();
   return data;
 }

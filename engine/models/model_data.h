@@ -45,6 +45,7 @@ struct ModelData {
   Skeleton skeleton;
   std::shared_ptr<const Controller> controller;
   std::vector<Part> parts;
+  std::optional<float> iconYaw;
 
   static ModelData Read(const Json& json);
 };

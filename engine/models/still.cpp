@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/animation/controller.h"
+#include "engine/models/model_data.h"
 
 namespace engine {
 namespace {
@@ -11,6 +12,8 @@ namespace {
 constexpr float kFieldOfView = 16;
 
 }  // namespace
+
+float BestYaw(std::string_view model) { return Model::Load(model).Data().iconYaw.value_or(Framing().yaw); }
 
 Still::Still(std::vector<DressedModel> models, std::string_view clip, float progress)
     : _models(std::move(models)) {

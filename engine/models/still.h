@@ -25,6 +25,9 @@ struct Framing {
   float margin = 0.06f;
 };
 
+/// The yaw from which a model is easiest to recognise. A long one asks to be seen more from the side.
+float BestYaw(std::string_view model);
+
 /// Models held in one pose outside any scene, to have their picture taken.
 class Still {
  public:

@@ -19,7 +19,7 @@ struct Request {
   std::string output;
   std::vector<std::string> subjects;
   std::string assets;
-  std::vector<float> yaws{Framing().yaw};
+  std::vector<float> yaws;
   Framing framing;
   std::vector<std::string> clips{""};
   std::vector<float> moments{0};
@@ -102,7 +102,8 @@ std::vector<Cell> CellsOf(const std::vector<std::string>& names, const Request& 
   });
   Multiply(cells, request.details, [](Cell& cell, int level) { cell.detail = static_cast<Detail>(level); });
   Multiply(cells, request.clips, [](Cell& cell, const std::string& clip) { cell.clip = clip; });
-  Multiply(cells, request.yaws, [](Cell& cell, float yaw) { cell.framing.yaw = yaw; });
+  const std::vector<float> yaws = request.yaws.empty() ? std::vector{BestYaw(names.front())} : request.yaws;
+  Multiply(cells, yaws, [](Cell& cell, float yaw) { cell.framing.yaw = yaw; });
   Multiply(cells, request.moments, [](Cell& cell, float moment) { cell.progress = moment; });
   return cells;
 }

@@ -12,7 +12,7 @@ using IconsTest = EngineTest;
 TEST_F(IconsTest, APageOfNewIconsFillsInOverSeveralFrames) {
   std::vector<Sprite> sprites;
   for (int i = 0; i < 20; ++i)
-    sprites.push_back(Use<Icons>().Make(std::to_string(i), {{{"samples/radish"}}}));
+    sprites.push_back(Use<Icons>().Make(std::to_string(i), {{{"creatures/radishoo"}}}));
   OpenWindow({.isOffscreen = true});
   Use<Renderer>().isDrawing = false;
   const auto regionOf = [](const Sprite& sprite) { return sprite.Resolve(Vec2(64)).region; };

@@ -162,7 +162,7 @@ TEST_F(ShippedModelTest, AllLoadAndNoneGrowsWithDistance) {
     EXPECT_GE(model.TriangleCount(), model.TriangleCount(Detail::Reduced)) << file;
     EXPECT_GE(model.TriangleCount(Detail::Reduced), model.TriangleCount(Detail::Least)) << file;
   }
-  const Model& sample = Model::Load("samples/radish");
+  const Model& sample = Model::Load("creatures/mosspuff");
   EXPECT_LT(sample.TriangleCount(Detail::Least), sample.TriangleCount() / 3);
 }
 
