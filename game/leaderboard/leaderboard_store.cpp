@@ -1,7 +1,5 @@
 #include "game/leaderboard/leaderboard_store.h"
 
-#include <fmt/format.h>
-
 #include "engine/core/clock.h"
 #include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
