@@ -96,14 +96,15 @@ void Multiply(std::vector<Cell>& cells, const std::vector<T>& choices, Apply app
 
 std::vector<Cell> CellsOf(const std::vector<std::string>& names, const Request& request, int frameGroup) {
   std::vector<Cell> cells{{.framing = request.framing, .frameGroup = frameGroup}};
+  if (!names.empty()) cells[0].framing.yaw = BestYaw(names.front());
   Multiply(cells, request.finishes, [&](Cell& cell, const std::string& finish) {
     for (const std::string& name : names)
       cell.models.push_back({name, {MaterialFor(finish, request.colors)}});
   });
   Multiply(cells, request.details, [](Cell& cell, int level) { cell.detail = static_cast<Detail>(level); });
   Multiply(cells, request.clips, [](Cell& cell, const std::string& clip) { cell.clip = clip; });
-  const std::vector<float> yaws = request.yaws.empty() ? std::vector{BestYaw(names.front())} : request.yaws;
-  Multiply(cells, yaws, [](Cell& cell, float yaw) { cell.framing.yaw = yaw; });
+  if (!request.yaws.empty())
+    Multiply(cells, request.yaws, [](Cell& cell, float yaw) { cell.framing.yaw = yaw; });
   Multiply(cells, request.moments, [](Cell& cell, float moment) { cell.progress = moment; });
   return cells;
 }
