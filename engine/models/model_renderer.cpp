@@ -56,6 +56,7 @@ MaterialList& ModelRenderer::CopyMaterials() {
 }
 
 Bounds ModelRenderer::LocalBounds() const {
+  if (figureBounds) return *figureBounds;
   const Bounds& rest = GetModel().GetBounds();
   if (!_animator || rest.IsEmpty()) return rest;
   const float margin = Length(rest.Size()) * kPoseMargin;

@@ -14,6 +14,10 @@ class Animator;
 /// A material's colour properties replace the palette colours of the same names in its slot.
 class ModelRenderer : public Drawable {
  public:
+  /// For one of several renderers that make up a figure: a box around the whole figure in any pose. They are
+  /// then culled, and change their detail, all at once.
+  std::optional<Bounds> figureBounds;
+
   explicit ModelRenderer(std::string_view model, const Palette& colors = {});
 
   const Model& GetModel() const { return _skin.GetModel(); }
