@@ -17,6 +17,9 @@ constexpr float kClearDepth = 3;
 constexpr float kFadeShare = 0.2f;
 /// Glyphs of fewer pixels cannot be read, and are not worth their triangles.
 constexpr float kSmallestPixels = 4;
+/// An icon's side, and its distance from the text, in font sizes.
+constexpr float kIconSide = 1.5f;
+constexpr float kIconGap = 0.2f;
 
 }  // namespace
 
@@ -56,7 +59,8 @@ class WorldLabels {
   void Draw(const View& view) {
     std::vector<Sighting> sightings;
     for (WorldText* label : _labels) {
-      if (label->text.empty() || !view.cullingMask.Contains(label->Object().Layer())) continue;
+      if (label->text.empty() && !label->icon) continue;
+      if (!view.cullingMask.Contains(label->Object().Layer())) continue;
       if (const Sighting sighting = Sight(*label, view); sighting.alpha > 0) sightings.push_back(sighting);
     }
     std::ranges::stable_sort(sightings, std::greater(), &Sighting::depth);
@@ -81,8 +85,20 @@ class WorldLabels {
     plane.origin = plane.At(label.offset);
     label._block.Set(label.text, label.style, {});
     const Rect& extent = label._block.Extent();
-    if (!view.Sees(plane.At(extent.Center()), Length(extent.Size()) * scale * 0.5f)) return;
-    label._block.Draw(_batch, plane, pixelsPerUnit, label.color.WithAlpha(label.color.a * sighting.alpha));
+    const float iconSide = label.icon ? kIconSide * label.style.size : 0;
+    if (!view.Sees(plane.At(extent.Center()), (Length(extent.Size()) + iconSide) * scale * 0.5f)) return;
+    const float alpha = label.color.a * sighting.alpha;
+    if (label.icon) PaintIcon(label, iconSide, alpha, plane);
+    label._block.Draw(_batch, plane, pixelsPerUnit, label.color.WithAlpha(alpha));
+  }
+
+  /// Moves the plane aside, so that icon and text together are aligned as the text alone would be.
+  void PaintIcon(const WorldText& label, float side, float alpha, FlatPlane& plane) {
+    const float room = side + (label.text.empty() ? 0 : kIconGap * label.style.size);
+    plane.origin = plane.At({room * (1 - FractionOf(label.style.align).x), 0});
+    const Rect& extent = label._block.Extent();
+    const Vec2 corner{extent.min.x - room, extent.Center().y - side / 2};
+    _batch.AddRect(plane, {corner, corner + side}, label.icon(), kWhite.WithAlpha(alpha));
   }
 
   // Each takes itself off when it is disabled.

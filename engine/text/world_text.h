@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
+#include "engine/render/flat/texture_region.h"
 #include "engine/scene/component.h"
 #include "engine/text/text_block.h"
 
@@ -14,6 +16,8 @@ class WorldText final : public Component {
   /// UTF-8, with line breaks and colour tags. It is laid out when it is drawn.
   std::string text;
   Color color = kWhite;
+  /// A square picture that stands before the text, or alone. It is asked for whenever the label is drawn.
+  std::function<TextureRegion()> icon;
   /// The size is in world units. `align` says which point of the text lies on the object.
   TextStyle style{.size = 0.5f, .outline = 0.13f};
   /// From the camera, in world units.

@@ -107,6 +107,24 @@ TEST_F(CanvasPictureTest, AWorldLabelStopsGrowingUpCloseAndFadesOutOfRange) {
   EXPECT_EQ(pixelsAt(8), 0);
 }
 
+TEST_F(CanvasPictureTest, AWorldLabelsIconStandsBeforeItsTextOrAloneInTheMiddle) {
+  auto& label = Make("Label").Add<WorldText>("", 1.0f);
+  label.Object().SetPosition({0, 0, 10});
+  label.color = kGreen;
+  label.icon = [] { return TextureRegion{}; };
+  const Rect rightHalf{{640, 0}, {1280, 720}};
+  Draw();
+  const int alone = Count(kWhite);
+  EXPECT_GT(alone, 1000);
+  EXPECT_EQ(Count(kWhite, rightHalf), alone / 2);
+
+  label.text = "Gold";
+  Draw();
+  EXPECT_NEAR(Count(kWhite), alone, alone / 20);
+  EXPECT_EQ(Count(kWhite, rightHalf), 0);
+  EXPECT_GT(Count(kGreen, rightHalf), 200);
+}
+
 TEST_F(CanvasPictureTest, AWallHidesAWorldLabel) {
   auto& label = Make("Label").Add<WorldText>("Gold", 1.0f);
   label.color = kGreen;
