@@ -1,6 +1,7 @@
 #include "game/leaderboard/leaderboard_store.h"
 
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/platform/device.h"
 #include "engine/platform/preferences.h"
 #include "framework/core/utils/time_utils.h"
