@@ -10,24 +10,40 @@
 #include "game/data/game_manager.h"
 #include "game/data/profile/player_pref_key.h"
 #include "game/data/profile/player_prefs_extension.h"
+#include "game/ui/hud/in_game_panel.h"
+#include "game/ui/hud/particle_image_controller.h"
+#include "game/ui/ui_main_manager.h"
+#include "game/ui/upgrade/upgrade_panel.h"
 
 namespace game {
 
 using namespace PlayerPrefsExtension;
+
+namespace {
+
+// The profile outlives the game scene, so it may change while there are no screens to tell.
+void RecheckUpgrade() {
+  if (const UIMainManager* ui = UIMainManager::Instance()) ui->upgradePanel->CheckConditionUpgrade();
+}
+
+}  // namespace
 
 PlayerProfiles::PlayerProfiles() { Load(); }
 
 void PlayerProfiles::ChangeGold(int value) {
   if (value > 0) {
     PlaySound(SoundType::moneyCollect);
+    if (auto* bursts = ParticleImageController::Instance()) bursts->PlayDollaAttaction();
     Game().vibrationData.SetVibra(VibraType::all);
   }
   Gold = SaturatingAdd(Gold, value);
+  RecheckUpgrade();
   Events().Raise(GoldEvent(Gold));
 }
 
 void PlayerProfiles::SetCup(int cup) {
   Cup = SaturatingAdd(Cup, cup);
+  if (auto* bursts = ParticleImageController::Instance()) bursts->PlayCupAttaction();
   InitCupEvent();
   Events().Raise(AddCupEvent());
 }
@@ -46,9 +62,11 @@ bool PlayerProfiles::HasCollected(MimbletType type) const {
 
 void PlayerProfiles::AddMimbletInventory(MimbletType type) {
   mimbletInventory.push_back(static_cast<int>(type));
+  RecheckUpgrade();
   if (HasCollected(type)) return;
   mimbletUnlock.push_back(type);
   latestMimblet = static_cast<int>(type);
+  if (const UIMainManager* ui = UIMainManager::Instance()) ui->inGamePanel->ChangeTextQuantityMimlbet();
 }
 
 void PlayerProfiles::RemoveMimbletInventoryAtIndex(int index) {
@@ -58,6 +76,7 @@ void PlayerProfiles::RemoveMimbletInventoryAtIndex(int index) {
     return;
   }
   mimbletInventory.erase(entry);
+  RecheckUpgrade();
 }
 
 void PlayerProfiles::SetRemoveAds(bool value) {
