@@ -5,15 +5,24 @@
 #include "engine/core/systems.h"
 #include "engine/models/icons.h"
 #include "engine/models/model_renderer.h"
-#include "engine/scene/scene_object.h"
+#include "engine/physics/collider.h"
+#include "game/characters/player/player_skin.h"
+#include "game/characters/player_take_damage.h"
+#include "game/characters/rig_events.h"
 #include "game/data/material_collection.h"
 #include "game/data/sprite_collection.h"
+#include "game/shortcuts.h"
 
 namespace content {
 namespace {
 
 constexpr Bounds kFigureBounds{{-0.9f, 0, -0.8f}, {0.9f, 2.4f, 0.9f}};
 constexpr float kShadowRadius = 0.65f;
+/// The hitbox's object stays in the chest, since a blow throws its victim away from there. The box reaches
+/// low enough for a rider to hit those on foot.
+constexpr Vec3 kChest{0, 1, 0};
+constexpr Vec3 kHitboxSize{2.6f, 2.8f, 2.2f};
+constexpr Vec3 kHitboxCenter{0, -0.2f, 1.2f};
 
 CharacterType FirstOutfitOf(SexType sex) {
   return sex == SexType::Woman ? CharacterType::GirlDefault : CharacterType::Default;
@@ -38,6 +47,34 @@ ModelRenderer& AddBody(SceneObject& rig, const DressedModel& body) {
   return renderer;
 }
 
+/// Props are models on the rig's own joints, so that carrying one costs nothing between pictures.
+SceneObject& AddProp(SceneObject& rig, const std::string& name) {
+  return AddPiece(rig, name, {"characters/props/" + name, {}}).Object();
+}
+
+PlayerTakeDamage& AddHitbox(SceneObject& rig) {
+  SceneObject& hitbox = rig.AddChild("Hitbox", kChest);
+  hitbox.Add<BoxCollider>(kHitboxSize, kHitboxCenter, ColliderRole::Hitbox);
+  return hitbox.Add<PlayerTakeDamage>();
+}
+
+void AddWardrobe(PlayerSkin& skin, SexType sex) {
+  for (const CharacterType outfit : enumValues<CharacterType>) {
+    if (Contains(Config().girlCharacters, outfit) != (sex == SexType::Woman)) continue;
+    ModelRenderer& clothes = AddPiece(skin.Object(), std::string(NameOf(outfit)), OutfitLook(outfit).clothes);
+    skin.CharacterTypeSkinDict[outfit] = {clothes.Object()};
+  }
+  skin.SetActiveObject();
+}
+
+void AddProps(PlayerSkin& skin) {
+  skin.baseballBat = AddProp(skin.Object(), "bat");
+  skin.bearTrap = AddProp(skin.Object(), "bear_trap");
+  skin.spikeTrap = AddProp(skin.Object(), "spike_trap");
+  skin.gunTurret = AddProp(skin.Object(), "gun_turret");
+  skin.ShowPropOf(WeaponType::None);
+}
+
 /// A figure that never changes its clothes.
 SceneObject& AddFigure(SceneObject& parent, std::string name, CharacterType outfit) {
   const OutfitLook look(outfit);
@@ -55,6 +92,29 @@ Sprite PictureOf(std::string_view use, CharacterType outfit, Framing framing, in
 }
 
 }  // namespace
+
+PlayerSkin& AddPlayerRig(SceneObject& player, SexType sex) {
+  const bool isGirl = sex == SexType::Woman;
+  SceneObject& rig = AddSkeleton(player, isGirl ? "Girl" : "Boy");
+  PlayerSkin& skin = isGirl ? rig.Add<GirlSkin>() : rig.Add<PlayerSkin>();
+  skin.characterType = FirstOutfitOf(sex);
+
+  const OutfitLook look(skin.characterType);
+  skin.bodySkinMesh = AddBody(rig, look.body);
+  skin.headSkinMesh = AddPiece(rig, "Head", look.head);
+  skin.headFace = AddPiece(rig, "Face", {"characters/lit_face", {}}).Object();
+  skin.headFace->SetActive(false);
+  AddWardrobe(skin, sex);
+  AddProps(skin);
+  rig.Add<PlayerAnimation>().playerTakeDamage = AddHitbox(rig);
+  return skin;
+}
+
+void AddBotRig(SceneObject& bot, CharacterType outfit) {
+  SceneObject& rig = AddFigure(bot, "Rig", outfit);
+  AddProp(rig, "bat");
+  rig.Add<BotAnimation>()._playerTakeDamage = AddHitbox(rig);
+}
 
 Animator& AddIosCharacter(SceneObject& player) {
   SceneObject& rig = AddSkeleton(player, "PlayerIos");
