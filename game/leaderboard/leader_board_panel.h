@@ -5,15 +5,15 @@
 
 #include "engine/async/tween.h"
 #include "engine/scene/template.h"
-#include "framework/ui/base_ui.h"
 #include "game/fwd.h"
+#include "game/ui/shop_view_panel.h"
 
 namespace game {
 
 class LeaderBoardItem;
 
 /// The leaderboard's screen. It opens on the player's row, and lifts that row if the rank has improved.
-class LeaderBoardPanel : public BaseUI {
+class LeaderBoardPanel : public ShopViewPanel {
  public:
   /// The list's root, which sleeps until the first opening.
   Ref<SceneObject> leaderboardPanel1;
@@ -43,7 +43,6 @@ class LeaderBoardPanel : public BaseUI {
  private:
   void OnCreate() override;
   void OnInAnimationStart() override;
-  void OnOutAnimationStart() override;
 
   /// Says whether the rank has improved.
   bool CatchUpWithProfile(int oldRank);
