@@ -23,7 +23,14 @@
 namespace content {
 namespace {
 
-enum SortingOrder { kInventory = 30, kOutfits = 35, kLeaderboard = 40, kBook = 45, kUpgrade = 50, kAdBreak = 60 };
+enum SortingOrder {
+  kInventory = 30,
+  kOutfits = 35,
+  kLeaderboard = 40,
+  kBook = 45,
+  kUpgrade = 50,
+  kAdBreak = 60
+};
 
 /// Beside the character, who stays undimmed. The layout brings a clear shield that keeps taps from the HUD.
 PanelOptions AtTheSide(SortingOrder order, std::string_view preset = "SlideRight") {
@@ -39,7 +46,8 @@ SceneObject& BuildPanel(SceneObject& canvas, std::string_view layout, const Pane
 void BuildInventory(SceneObject& canvas) {
   SceneObject& root = BuildPanel(canvas, "panels/inventory", AtTheSide(kInventory));
   auto& panel = root.Add<InventoryPanel>();
-  const auto wireTab = [&root](const std::string& name, auto& button, auto& face, auto& board, auto& content) {
+  const auto wireTab = [&root](const std::string& name, auto& button, auto& face, auto& board,
+                               auto& content) {
     button = root.Child(name + "Tab").Get<Button>();
     face = button->Object().template Get<Image>();
     board = root.Child(name + "s");
@@ -63,7 +71,8 @@ void BuildOutfitShop(SceneObject& canvas) {
 void BuildBook(SceneObject& canvas) {
   SceneObject& root = BuildPanel(canvas, "panels/book", {.sortingOrder = kBook});
   auto& panel = root.Add<CollectionPanel>();
-  const auto wireTab = [&root](const std::string& name, auto& button, auto& active, auto& board, auto& content) {
+  const auto wireTab = [&root](const std::string& name, auto& button, auto& active, auto& board,
+                               auto& content) {
     button = root.Child(name + "Tab").Get<Button>();
     active = button->Object().Child("Active");
     board = root.Child(name);
@@ -175,14 +184,16 @@ void BuildAdBreak(SceneObject& canvas) {
   panel.imgButtonGetBonus = root.Child("Claim").Get<Image>();
   panel.btnRemoveAds = root.Child("RemoveAds").Get<Button>();
   panel.imgButtonRemoveAds = root.Child("RemoveAds").Get<Image>();
-  for (SceneObject* rung : root.Child("Reward/Rungs").Children()) panel.listSlotBonus.push_back(AddRung(*rung));
+  for (SceneObject* rung : root.Child("Reward/Rungs").Children())
+    panel.listSlotBonus.push_back(AddRung(*rung));
 
   panel.boardRemoveAds = root.Child("Videos");
   panel.btnClose = root.Child("Close").Get<Button>();
   panel.btnWatchVideo = root.Child("Watch").Get<Button>();
   panel.txtCountAds = root.Child("VideosLeft").Get<Text>();
   panel.listLines = root.Child("Links").FindAllInChildren<Image>();
-  for (SceneObject* rung : root.Child("Videos/Rungs").Children()) panel.listSlotRemoveAds.push_back(AddRung(*rung));
+  for (SceneObject* rung : root.Child("Videos/Rungs").Children())
+    panel.listSlotRemoveAds.push_back(AddRung(*rung));
 }
 
 }  // namespace

@@ -85,7 +85,8 @@ void LeaderBoardManager::UpdateSurroundingItems() {
 
 void LeaderBoardManager::UpdateBotsAfterOffline(double hours) {
   for (const auto& row : _leaderboardEntries) {
-    if (!row->isPlayer) row->cupPoints = SaturatingAdd(row->cupPoints, CalculateBotCupIncrease(row->rank, hours));
+    if (!row->isPlayer)
+      row->cupPoints = SaturatingAdd(row->cupPoints, CalculateBotCupIncrease(row->rank, hours));
   }
   SortLeaderboard();
 }
@@ -103,7 +104,8 @@ void LeaderBoardManager::SortLeaderboard() {
 void LeaderBoardManager::AddBots(int count, int leastCups, int mostCups) {
   for (int i = 0; i < count; ++i) {
     const int cups = std::max(1, leastCups + Random::Range(0, mostCups - leastCups + 1));
-    _leaderboardEntries.push_back(std::make_shared<LeaderboardEntry>(GetRandomBotName(), cups, kLastRank, false));
+    _leaderboardEntries.push_back(
+        std::make_shared<LeaderboardEntry>(GetRandomBotName(), cups, kLastRank, false));
   }
 }
 

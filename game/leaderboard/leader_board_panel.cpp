@@ -146,7 +146,8 @@ void LeaderBoardPanel::PlayRankUp(int playerIndex, int newRank) {
 /// A row near either end of the list cannot be scrolled to the middle, so the copy goes to meet it.
 Tween LeaderBoardPanel::LandCopyOn(int playerIndex, float scrollPosition) {
   const float scrolled = (1 - scrollPosition) * std::max(ScrollRange(), 0.0f);
-  return Tweens::Value(this, Vec2(0), Vec2(0, scrolled - OffsetToCentre(playerIndex)), rankUpAnimationDuration,
+  return Tweens::Value(this, Vec2(0), Vec2(0, scrolled - OffsetToCentre(playerIndex)),
+                       rankUpAnimationDuration,
                        [this](Vec2 position) { externalPlayerItem->rect->SetAnchoredPosition(position); });
 }
 

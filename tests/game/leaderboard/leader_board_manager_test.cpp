@@ -15,7 +15,9 @@ class LeaderBoardManagerTest : public DataTest {
   /// A new game scene's manager, before its first frame.
   void Create() {
     if (manager) manager->Object().DestroyNow();
-    manager = Make("Board", [](SceneObject& object) { object.Add<LeaderBoardManager>(); }).Get<LeaderBoardManager>();
+    manager = Make("Board", [](SceneObject& object) {
+                object.Add<LeaderBoardManager>();
+              }).Get<LeaderBoardManager>();
   }
 
   const LeaderboardRows& StartWith(int cups) {
@@ -34,7 +36,7 @@ class LeaderBoardManagerTest : public DataTest {
 };
 
 TEST(LeaderboardRanks, CupsGiveTheRankOfTheHighestStepReached) {
-  const std::pair<int, int> cases[] = {{-3, 1000}, {4, 1000}, {5, 975},  {64, 598}, {65, 562},
+  const std::pair<int, int> cases[] = {{-3, 1000}, {4, 1000},  {5, 975},  {64, 598}, {65, 562},
                                        {300, 99},  {1049, 20}, {2499, 2}, {2500, 1}};
   for (const auto& [cups, rank] : cases) EXPECT_EQ(CalculatePlayerRankFromCups(cups), rank) << cups;
 }
@@ -53,8 +55,12 @@ TEST_F(LeaderBoardManagerTest, ThirtyBotsSurroundThePlayerAndCupsNeverRiseDownTh
     int cups, playerIndex, firstRank, mostCups, leastCups;
   };
   constexpr int kMost = std::numeric_limits<int>::max();
-  const Case cases[] = {{1, 20, 980, 50, 1},       {3, 20, 980, 52, 1},       {300, 20, 79, 349, 251},
-                        {1000, 19, 1, 1049, 951},  {1200, 11, 1, 1249, 1151}, {3000, 0, 1, 3000, 2500},
+  const Case cases[] = {{1, 20, 980, 50, 1},
+                        {3, 20, 980, 52, 1},
+                        {300, 20, 79, 349, 251},
+                        {1000, 19, 1, 1049, 951},
+                        {1200, 11, 1, 1249, 1151},
+                        {3000, 0, 1, 3000, 2500},
                         {kMost, 0, 1, kMost, kMost - 500}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.cups);
