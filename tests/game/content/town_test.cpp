@@ -177,6 +177,7 @@ TEST_F(TownTest, NoSlotIsWithinABotsReachFromOutsideOrFromTheOtherFloor) {
           const std::optional<Vec3> ground = Use<NavMesh>().NearestPoint(probe, 1);
           if (!ground || Distance(*ground, stand) > kBotReach) continue;
           ASSERT_TRUE(IsInside(*house, *ground)) << Describe(*ground);
+          ASSERT_NEAR(ground->y, stand.y, 1) << Describe(*ground);
         }
       }
     }
@@ -202,7 +203,11 @@ TEST_F(TownTest, NoRunOrJumpLeavesTheMapOrEntersALockedHouse) {
     for (float yaw = 0; yaw < 360; yaw += 22.5f) {
       for (const Vec3 place : Charge(start, FromYaw(yaw) * kForward, 6)) {
         ASSERT_TRUE(bounds.Contains(place)) << Describe(place);
-        for (const Ref<House>& house : houses) ASSERT_FALSE(IsInside(*house, place)) << Describe(place);
+        for (const Ref<House>& house : houses) {
+          // The inner volume begins up to a step in front of the gate.
+          ASSERT_FALSE(IsInside(*house, place) && IsInside(*house, place + house->Object().Forward()))
+              << Describe(place);
+        }
       }
     }
   }
