@@ -70,14 +70,14 @@ EnabledRoutine MiniEventManager::ActiveChest() {
 }
 
 void MiniEventManager::GetChest() {
-  const Vec3 position = Random::Pick(posTreasureChests)->Position();
-  if (const RawTreasure* row = DrawTreasure()) SetupChest2(*row, position);
+  const Pose point = Random::Pick(posTreasureChests)->WorldPose();
+  if (const RawTreasure* row = DrawTreasure()) SetupChest2(*row, point);
 }
 
-void MiniEventManager::SetupChest2(const RawTreasure& row, Vec3 position) {
+void MiniEventManager::SetupChest2(const RawTreasure& row, const Pose& point) {
   TreasureChestReward& chest = *treasureChests.at(IndexOf(ChestType::Golden) - IndexOf(row.ChestType));
   chest.chest = row;
-  chest.Object().SetPosition(position);
+  chest.Object().SetWorldPose(point);
   chest.Object().SetActive(true);
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/async/routine.h"
+#include "engine/scene/transform.h"
 #include "game/data/tables/table_rows.h"
 #include "game/world/pickups/ring_pickup.h"
 
@@ -45,7 +46,7 @@ class MiniEventManager : public Component {
  private:
   EnabledRoutine ActiveChest();
   void GetChest();
-  void SetupChest2(const RawTreasure& row, Vec3 position);
+  void SetupChest2(const RawTreasure& row, const Pose& point);
 };
 
 }  // namespace game
