@@ -100,7 +100,7 @@ void BuildPlayer(SceneObject& root, float heading) {
   action._stunFx = AddStunStars(player);
 
   auto& controller = player.Add<pThirdPersonController>();
-  controller._GroundCheckConfig.GroundLayers = {Layer::Default};
+  controller._GroundCheckConfig.GroundLayers = {Layer::Default, Layer::Slim};
   controller._lookAtPoint = player.AddChild("LookAt", {0, 2.3f, 0});
   controller.posTrap = player.AddChild("TrapPoint", {0, 0, 2});
   controller._boySkin = AddPlayerRig(player, SexType::Man);

@@ -64,7 +64,7 @@ void BuildVehicle(SceneObject& root, const Exhibit<VehicleType>& exhibit) {
 
   auto& vehicle = root.Add<VehicleController>();
   vehicle._vehicleType = exhibit.kind;
-  vehicle._GroundCheckConfig.GroundLayers = {Layer::Default};
+  vehicle._GroundCheckConfig.GroundLayers = {Layer::Default, Layer::Slim};
   vehicle._playerPos = root.AddChild("Seat", seat);
   vehicle._lookAtPoint = root.AddChild("LookAt", kRiderLookAt + kUp * seat.y);
   AddFigure(root, exhibit.model, kVehicleFigure);
