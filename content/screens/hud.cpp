@@ -2,10 +2,12 @@
 
 #include "content/cast/rigs.h"
 #include "content/screens/control_hint.h"
+#include "content/screens/motions.h"
 #include "engine/models/icons.h"
 #include "engine/platform/application.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/layout.h"
@@ -15,6 +17,7 @@
 #include "game/ui/hud/button_weapon.h"
 #include "game/ui/hud/in_game_panel.h"
 #include "game/ui/hud/info_panel.h"
+#include "game/ui/shop_view_panel.h"
 #include "game/ui/ui_main_manager.h"
 
 namespace content {
@@ -91,6 +94,7 @@ void WireBoosters(InGamePanel& hud, const SceneObject& screen) {
 void WireStock(InGamePanel& hud, const SceneObject& stock) {
   const auto wire = [&](std::string_view name, std::string model, Ref<SceneObject>& group, Ref<Text>& count) {
     group = stock.Child(name);
+    group->Add<PopIn>();
     group->Child("Icon").Get<Image>().sprite = Use<Icons>().Of(std::move(model));
     count = group->Child("Count").Get<Text>();
   };
@@ -108,6 +112,10 @@ void AddInGamePanel(SceneObject& canvas) {
   WireMenus(hud, screen);
   WireBoosters(hud, screen);
   WireStock(hud, screen.Child("Stock"));
+  for (const char* name :
+       {"Buy", "Steal", "Sell", "Home", "ExitVehicle", "Inventory/RedDot", "Upgrade/RedDot"}) {
+    screen.Child(name).Add<PopIn>();
+  }
 }
 
 void AddInfoBar(SceneObject& canvas) {
@@ -124,9 +132,9 @@ void AddInfoBar(SceneObject& canvas) {
 void AddBursts(UIMainManager& ui) {
   const SceneObject& bursts = Layout::Build("hud/bursts", ui.Object());
   ui.goldEffect = bursts.Child("Gold").Get<UiParticles>();
-  ui.goldEffect->target = ui.Object().Child("InfoPanel/Gold/Icon");
+  FlyTo(*ui.goldEffect, ui.Object().Child("InfoPanel/Gold/Icon"));
   ui.cupEffetc = bursts.Child("Cups").Get<UiParticles>();
-  ui.cupEffetc->target = ui.Object().Child("InGamePanel/Rank/Icon");
+  FlyTo(*ui.cupEffetc, ui.Object().Child("InGamePanel/Rank/Icon"));
   ui.gemEffect = bursts.Child("Gems").Get<UiParticles>();
 }
 
@@ -137,6 +145,14 @@ void BuildHud(UIMainManager& ui) {
   AddInGamePanel(ui.Object());
   AddInfoBar(ui.Object());
   AddBursts(ui);
+}
+
+void ClearHudForShopViews(SceneObject& canvas) {
+  for (const Ref<ShopViewPanel>& panel : canvas.FindAllInChildren<ShopViewPanel>()) {
+    for (const char* buttons : {"InGamePanel/Buttons", "InfoPanel/Buttons"}) {
+      HideWhileShown(canvas.Child(buttons).Get<CanvasGroup>(), panel->UiElement());
+    }
+  }
 }
 
 }  // namespace content

@@ -1,6 +1,7 @@
 #include "content/screens/popups.h"
 
 #include "content/cast/rigs.h"
+#include "content/screens/motions.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
@@ -85,6 +86,7 @@ void AddChestReward(SceneObject& canvas) {
   panel.textGold = TextOf(panel, "Gold");
   panel.claimX1 = ButtonOf(panel, "Claim");
   panel.claimX2 = ButtonOf(panel, "ClaimDouble");
+  SpinWhileShown(panel.Object().Child("Rays"), panel.UiElement());
 }
 
 void AddRating(SceneObject& canvas) {

@@ -19,6 +19,7 @@ void BuildScreens(SceneObject& root) {
   BuildHud(ui);
   BuildBigPanels(ui);
   BuildPopups(root);
+  ClearHudForShopViews(root);
 }
 
 void AddScreenSprites(SpriteCollection& sprites) {
