@@ -1,6 +1,7 @@
 #include "content/screens/big_panels.h"
 
 #include "content/screens/book_stage.h"
+#include "content/screens/hud_fader.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
@@ -39,7 +40,7 @@ PanelOptions AtTheSide(SortingOrder order, std::string_view preset = "SlideRight
 
 SceneObject& BuildPanel(SceneObject& canvas, std::string_view layout, const PanelOptions& options) {
   SceneObject& root = Layout::Build(layout, canvas);
-  MakePanel(root, options);
+  canvas.GetOrAdd<HudFader>().YieldTo(MakePanel(root, options));
   return root;
 }
 

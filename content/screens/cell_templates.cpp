@@ -64,7 +64,7 @@ void BuildBookCell(SceneObject& root) {
   cell.nameMimblet = root.Child("Name").Get<Text>();
   cell.txtGoldBySecond = root.Child("Income").Get<Text>();
   cell.colorUnlock = kWhite;
-  cell.colorLock = Color::Hex(0x262040, 0.8f);
+  cell.colorLock = Color::Hex(0x1E1A46, 0.62f);
   cell.colorNameNormal = kWhite;
   cell.colorNameGolden = Color::Hex(0xFFDC4D);
   cell.colorNameDiamond = Color::Hex(0x9CEBFF);
