@@ -12,6 +12,7 @@
 #include "game/layers.h"
 #include "game/world/boosters/booster_reward.h"
 #include "game/world/effects/effect.h"
+#include "game/world/pickups/progress_reward.h"
 #include "game/world/traps/ground_traps.h"
 #include "game/world/traps/gun_turret.h"
 #include "game/world/traps/trap_manager.h"
@@ -36,9 +37,11 @@ constexpr Vec3 kAmmunitionLabel{0, kTrapFigure.height + 2.6f, 0};
 constexpr float kAmmunitionLabelSize = 0.5f;
 constexpr float kBulletRadius = 0.35f;
 
-constexpr Figure kPrizeFigure{.shadowRadius = 0.7f, .drawDistance = 100};
+constexpr Figure kPrizeFigure{.scale = 1.15f, .height = 0.2f, .shadowRadius = 0.5f, .drawDistance = 100};
 constexpr float kPrizeRing = 3.6f;
-constexpr float kPrizeHeight = 3;
+constexpr float kPrizeHeight = 3.4f;
+/// Under the prize, where it shows from every side.
+constexpr Vec3 kPrizeVideoMark{0, 0.4f, 0};
 constexpr Color kTrapColor = Color::Hex(0xFF8A3C);
 constexpr Color kBoosterColor = Color::Hex(0x5CC8FF);
 
@@ -111,7 +114,7 @@ struct Prize {
 template <class Reward, class Kind>
 TemplateOf<Reward> PrizeTemplate(Kind Reward::*field, Kind kind, Color color, Prize prize) {
   return {fmt::format("{}Reward", kind), [=](SceneObject& root) {
-            AddPad(root, kPrizeRing, color);
+            AddPad(root, kPrizeRing, color).txtInfoReward->Object().SetLocalPosition(kPrizeVideoMark);
             AddFigure(root, prize.model, kPrizeFigure);
             AddSparkles(root, kPrizeHeight, kWhite);
             AddCaption(root, kPrizeHeight, prize.name, kWhite, prize.use);

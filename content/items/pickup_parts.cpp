@@ -18,9 +18,9 @@ constexpr float kSparkleDistance = 40;
 constexpr float kSparkleSize = 2;
 
 constexpr float kNameSize = 0.56f;
-constexpr float kNameRange = 36;
+constexpr float kNameRange = 32;
 constexpr float kUseSize = 0.42f;
-constexpr float kUseRange = 26;
+constexpr float kUseRange = 25;
 constexpr Color kUseColor = Color::Hex(0xFFE45C);
 
 }  // namespace
@@ -35,9 +35,9 @@ Animator& AddFigure(SceneObject& parent, std::string_view model, const Figure& f
   return animator;
 }
 
-void AddPad(SceneObject& pickup, float diameter, Color color) {
-  AddRing(pickup, diameter, color);
+ProgressReward& AddPad(SceneObject& pickup, float diameter, Color color) {
   pickup.Add<SphereCollider>(diameter / 2 - kTriggerInset, Vec3(0, kTriggerHeight, 0), ColliderRole::Trigger);
+  return AddRing(pickup, diameter, color);
 }
 
 void AddSparkles(SceneObject& pickup, float size, Color tint) {

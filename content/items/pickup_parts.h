@@ -7,6 +7,7 @@
 #include "engine/animation/animator.h"
 #include "engine/core/color.h"
 #include "engine/scene/scene_object.h"
+#include "game/fwd.h"
 
 namespace content {
 
@@ -23,7 +24,7 @@ struct Figure {
 Animator& AddFigure(SceneObject& parent, std::string_view model, const Figure& figure);
 
 /// Gives a pickup its ring, and a trigger that the player touches on stepping onto that.
-void AddPad(SceneObject& pickup, float diameter, Color color);
+ProgressReward& AddPad(SceneObject& pickup, float diameter, Color color);
 
 /// `size` is how tall the thing is that sparkles.
 void AddSparkles(SceneObject& pickup, float size, Color tint);

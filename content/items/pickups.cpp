@@ -20,27 +20,27 @@ struct Stand {
 };
 
 constexpr Stand kOutfitStand{1.1f, 4.2f, 3.5f};
-constexpr Stand kPetStand{1.1f, 4.2f, 3};
+constexpr Stand kPetStand{1.1f, 4.2f, 3.4f};
 constexpr Stand kVehicleStand{2.1f, 6.2f, 3.4f};
 /// The measures of the stand's model.
 constexpr float kStandRadius = 1.1f;
-constexpr float kStandHeight = 0.52f;
+constexpr float kStandHeight = 0.62f;
 constexpr float kStandDrawDistance = 70;
 
-constexpr Figure kPetOnStand{.scale = 1.3f, .height = kStandHeight};
-constexpr Figure kVehicleOnStand{.scale = 0.9f, .height = kStandHeight};
+constexpr Figure kPetOnStand{.scale = 1.55f, .height = kStandHeight};
+constexpr Figure kVehicleOnStand{.scale = 1, .height = kStandHeight};
 /// A vehicle shows its flank.
 constexpr float kVehicleYaw = 50;
 
 constexpr float kChestRing = 5;
 constexpr float kChestHeight = 3;
 constexpr Color kChestColor = Color::Hex(0xFFC93C);
-constexpr Figure kChestFigure{.scale = 1.25f, .shadowRadius = 1.2f, .drawDistance = 160};
+constexpr Figure kChestFigure{.scale = 1.35f, .shadowRadius = 1.2f, .drawDistance = 160};
 constexpr Figure kBeaconFigure{.drawDistance = 400};
 
 /// The white of the common ones would not show on a stand.
 Color ColorOf(RarityType rarity) {
-  if (rarity == RarityType::Common) return Color::Hex(0x8CF0B4);
+  if (rarity == RarityType::Common) return Color::Hex(0x5FE08E);
   return Color::Parse(Config().colorRarityDict.at(rarity)).value_or(kWhite);
 }
 
