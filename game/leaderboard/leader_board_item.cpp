@@ -15,10 +15,10 @@ void ShowIf(const Ref<Image>& image, bool isShown) {
 
 }  // namespace
 
-void LeaderBoardItem::SetInfo(std::shared_ptr<LeaderboardEntry> entry, const Sprite& countryFlag) {
-  _entry = std::move(entry);
-  nameText->text = _entry->playerName;
-  cupPointText->text = std::to_string(_entry->cupPoints);
+void LeaderBoardItem::SetInfo(std::shared_ptr<LeaderboardEntry> shown, const Sprite& countryFlag) {
+  entry = std::move(shown);
+  nameText->text = entry->playerName;
+  cupPointText->text = std::to_string(entry->cupPoints);
   rankText->text = std::to_string(Rank());
   rankText->SetEnabled(Rank() > kMedals);
 
@@ -31,7 +31,7 @@ void LeaderBoardItem::SetInfo(std::shared_ptr<LeaderboardEntry> entry, const Spr
 }
 
 void LeaderBoardItem::SetCupPoints(int cupPoints) {
-  _entry->cupPoints = cupPoints;
+  entry->cupPoints = cupPoints;
   cupPointText->text = std::to_string(cupPoints);
 }
 

@@ -21,16 +21,16 @@ class LeaderBoardItem : public Component {
   Ref<Image> playerIndicator;
 
   /// The player's own row shows no flag.
-  void SetInfo(std::shared_ptr<LeaderboardEntry> entry, const Sprite& countryFlag);
+  void SetInfo(std::shared_ptr<LeaderboardEntry> shown, const Sprite& countryFlag);
   /// Changes the entry too.
   void SetCupPoints(int cupPoints);
 
-  const std::shared_ptr<LeaderboardEntry>& Entry() const { return _entry; }
-  int Rank() const { return _entry ? _entry->rank : 0; }
-  bool IsPlayer() const { return _entry && _entry->isPlayer; }
+  const std::shared_ptr<LeaderboardEntry>& Entry() const { return entry; }
+  int Rank() const { return entry ? entry->rank : 0; }
+  bool IsPlayer() const { return entry && entry->isPlayer; }
 
  private:
-  std::shared_ptr<LeaderboardEntry> _entry;
+  std::shared_ptr<LeaderboardEntry> entry;
 };
 
 }  // namespace game

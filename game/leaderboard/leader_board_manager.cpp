@@ -34,8 +34,8 @@ void LeaderBoardManager::CheckOfflineTime() {
 
 void LeaderBoardManager::CatchUpWithTimeAway(double hours) {
   LoadLeaderboard();
-  if (!_playerEntry) return;
-  if (_isPlayerRank1 && HoursSince(kRank1StartTime) >= RANK1_REVERT_HOURS) {
+  if (!playerEntry) return;
+  if (isPlayerRank1 && HoursSince(kRank1StartTime) >= RANK1_REVERT_HOURS) {
     SetPlayerRank1(false);
     RebuildAroundPlayer();
   } else {
@@ -44,22 +44,22 @@ void LeaderBoardManager::CatchUpWithTimeAway(double hours) {
 }
 
 void LeaderBoardManager::InitializeLeaderboard() {
-  if (_isInitialized) return;
+  if (isInitialized) return;
   Preferences& store = Use<Preferences>();
   if (!store.HasKey(kPlayerCountry)) {
     store.SetString(kPlayerCountry, Use<Device>().region.englishName);
     store.Flush();
   }
 
-  _playerEntry = std::make_shared<LeaderboardEntry>(ReadPlayerName(), 0, kLastRank, true);
+  playerEntry = std::make_shared<LeaderboardEntry>(ReadPlayerName(), 0, kLastRank, true);
   if (store.HasKey(kInitialized)) LoadLeaderboard();
   TakeProfileCups();
-  _isPlayerRank1 = _playerEntry->cupPoints >= kCupsForRank1;
-  if (_isPlayerRank1 && !store.HasKey(kRank1StartTime)) Stamp(kRank1StartTime);
+  isPlayerRank1 = playerEntry->cupPoints >= kCupsForRank1;
+  if (isPlayerRank1 && !store.HasKey(kRank1StartTime)) Stamp(kRank1StartTime);
 
   Rebuild();
   SaveLeaderboard();
-  _isInitialized = true;
+  isInitialized = true;
   Stamp(kLastSessionTime);
 }
 
@@ -67,48 +67,48 @@ void LeaderBoardManager::AddPlayerCups(int amount) {
   const int previousRank = PlayerEntry().rank;
   Profile().SetCup(amount);
   TakeProfileCups();
-  SetPlayerRank1(_playerEntry->cupPoints >= kCupsForRank1);
+  SetPlayerRank1(playerEntry->cupPoints >= kCupsForRank1);
   Rebuild();
   SaveLeaderboard();
 
   if (!leaderboardPanel) return;
-  const int newRank = _playerEntry->rank;
+  const int newRank = playerEntry->rank;
   if (newRank < previousRank) leaderboardPanel->AnimatePlayerRankChange(previousRank, newRank);
-  leaderboardPanel->UpdatePlayerCupPoints(_playerEntry->cupPoints);
+  leaderboardPanel->UpdatePlayerCupPoints(playerEntry->cupPoints);
   if (IsListShown()) leaderboardPanel->UpdateItemsInfo();
 }
 
 const LeaderboardRows& LeaderBoardManager::GetLeaderboardEntriesToDisplay() {
   InitializeLeaderboard();
   UpdatePlayerRankIfNeeded();
-  return _leaderboardEntries;
+  return leaderboardEntries;
 }
 
 const LeaderboardEntry& LeaderBoardManager::PlayerEntry() {
   InitializeLeaderboard();
-  return *_playerEntry;
+  return *playerEntry;
 }
 
 void LeaderBoardManager::UpdatePlayerName() {
-  if (!_playerEntry) return;
-  _playerEntry->playerName = ReadPlayerName();
+  if (!playerEntry) return;
+  playerEntry->playerName = ReadPlayerName();
   SaveLeaderboard();
   if (IsListShown()) leaderboardPanel->UpdateItemsInfo();
 }
 
 void LeaderBoardManager::UpdatePlayerRankIfNeeded() {
-  if (_playerEntry->cupPoints == Profile().Cup) return;
+  if (playerEntry->cupPoints == Profile().Cup) return;
   SortLeaderboard();
   SaveLeaderboard();
 }
 
 void LeaderBoardManager::TakeProfileCups() {
-  _playerEntry->cupPoints = Profile().Cup;
-  _playerEntry->rank = CalculatePlayerRankFromCups(Profile().Cup);
+  playerEntry->cupPoints = Profile().Cup;
+  playerEntry->rank = CalculatePlayerRankFromCups(Profile().Cup);
 }
 
 void LeaderBoardManager::SetPlayerRank1(bool isRank1) {
-  if (std::exchange(_isPlayerRank1, isRank1) == isRank1) return;
+  if (std::exchange(isPlayerRank1, isRank1) == isRank1) return;
   if (isRank1) {
     Stamp(kRank1StartTime);
   } else {
@@ -117,24 +117,24 @@ void LeaderBoardManager::SetPlayerRank1(bool isRank1) {
 }
 
 void LeaderBoardManager::LoadLeaderboard() {
-  _leaderboardEntries = ReadRows();
-  _isPlayerRank1 = Use<Preferences>().GetInt(kIsPlayerRank1) == 1;
-  for (const auto& row : _leaderboardEntries) {
-    if (row->isPlayer) _playerEntry = row;
+  leaderboardEntries = ReadRows();
+  isPlayerRank1 = Use<Preferences>().GetInt(kIsPlayerRank1) == 1;
+  for (const auto& row : leaderboardEntries) {
+    if (row->isPlayer) playerEntry = row;
   }
-  if (!_playerEntry) return;
-  _playerEntry->cupPoints = Profile().Cup;
+  if (!playerEntry) return;
+  playerEntry->cupPoints = Profile().Cup;
   if (Profile().Cup < kCupsForRank1) SetPlayerRank1(false);
 }
 
 void LeaderBoardManager::SaveLeaderboard() const {
   Preferences& store = Use<Preferences>();
   store.SetInt(kInitialized, 1);
-  if (!_playerEntry) return;
-  store.SetInt(kPlayerRank, _playerEntry->rank);
-  store.SetInt(kPlayerCountry, _playerEntry->country);
-  store.SetInt(kIsPlayerRank1, _isPlayerRank1);
-  WriteRows(_leaderboardEntries);
+  if (!playerEntry) return;
+  store.SetInt(kPlayerRank, playerEntry->rank);
+  store.SetInt(kPlayerCountry, playerEntry->country);
+  store.SetInt(kIsPlayerRank1, isPlayerRank1);
+  WriteRows(leaderboardEntries);
   store.Flush();
 }
 

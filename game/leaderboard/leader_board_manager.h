@@ -71,10 +71,10 @@ class LeaderBoardManager : public Component {
   void AddBots(int count, int leastCups, int mostCups);
   int CountOfBotsAbove() const;
 
-  LeaderboardRows _leaderboardEntries;
-  std::shared_ptr<LeaderboardEntry> _playerEntry;
-  bool _isInitialized = false;
-  bool _isPlayerRank1 = false;
+  LeaderboardRows leaderboardEntries;
+  std::shared_ptr<LeaderboardEntry> playerEntry;
+  bool isInitialized = false;
+  bool isPlayerRank1 = false;
 };
 
 }  // namespace game

@@ -37,7 +37,7 @@ void RankAround(const LeaderboardRows& rows, const std::shared_ptr<LeaderboardEn
 }  // namespace
 
 void LeaderBoardManager::Rebuild() {
-  if (_isPlayerRank1) {
+  if (isPlayerRank1) {
     UpdateLeaderboardForRank1();
   } else {
     RebuildAroundPlayer();
@@ -45,11 +45,11 @@ void LeaderBoardManager::Rebuild() {
 }
 
 void LeaderBoardManager::UpdateLeaderboardForRank1() {
-  const int cups = _playerEntry->cupPoints;
-  _leaderboardEntries = {_playerEntry};
+  const int cups = playerEntry->cupPoints;
+  leaderboardEntries = {playerEntry};
   AddBots(TOTAL_BOTS, cups - kMostLead, cups - kLeastLead);
-  SortByCups(_leaderboardEntries);
-  RankInOrder(_leaderboardEntries, 1);
+  SortByCups(leaderboardEntries);
+  RankInOrder(leaderboardEntries, 1);
 }
 
 void LeaderBoardManager::RebuildAroundPlayer() {
@@ -59,32 +59,32 @@ void LeaderBoardManager::RebuildAroundPlayer() {
 }
 
 void LeaderBoardManager::GenerateBotsAroundPlayerRankImproved() {
-  const int cups = _playerEntry->cupPoints;
+  const int cups = playerEntry->cupPoints;
   const int above = CountOfBotsAbove();
-  _leaderboardEntries.clear();
+  leaderboardEntries.clear();
   if (cups <= 0) {
     AddBots(TOTAL_BOTS, 1, kMostBeginnerCups);
   } else {
     AddBots(above, SaturatingAdd(cups, 1), SaturatingAdd(cups, kNeighbourGap));
     AddBots(TOTAL_BOTS - above, cups - kNeighbourGap, cups - 1);
   }
-  SortByCups(_leaderboardEntries);
+  SortByCups(leaderboardEntries);
 }
 
 void LeaderBoardManager::EnsurePlayerAtFixedPosition() {
-  _leaderboardEntries.insert(_leaderboardEntries.begin() + CountOfBotsAbove(), _playerEntry);
+  leaderboardEntries.insert(leaderboardEntries.begin() + CountOfBotsAbove(), playerEntry);
 }
 
 void LeaderBoardManager::UpdateSurroundingItems() {
-  if (_playerEntry->cupPoints > 0) return RankAround(_leaderboardEntries, _playerEntry);
-  for (const auto& row : _leaderboardEntries) {
+  if (playerEntry->cupPoints > 0) return RankAround(leaderboardEntries, playerEntry);
+  for (const auto& row : leaderboardEntries) {
     row->rank = std::clamp(CalculatePlayerRankFromCups(row->cupPoints), kBestBeginnerRank, kLastRank - 1);
   }
-  _playerEntry->rank = kLastRank;
+  playerEntry->rank = kLastRank;
 }
 
 void LeaderBoardManager::UpdateBotsAfterOffline(double hours) {
-  for (const auto& row : _leaderboardEntries) {
+  for (const auto& row : leaderboardEntries) {
     if (!row->isPlayer)
       row->cupPoints = SaturatingAdd(row->cupPoints, CalculateBotCupIncrease(row->rank, hours));
   }
@@ -93,25 +93,25 @@ void LeaderBoardManager::UpdateBotsAfterOffline(double hours) {
 
 void LeaderBoardManager::SortLeaderboard() {
   TakeProfileCups();
-  SortByCups(_leaderboardEntries);
-  if (_playerEntry->cupPoints > 0) return RankAround(_leaderboardEntries, _playerEntry);
+  SortByCups(leaderboardEntries);
+  if (playerEntry->cupPoints > 0) return RankAround(leaderboardEntries, playerEntry);
 
-  std::erase(_leaderboardEntries, _playerEntry);
-  RankInOrder(_leaderboardEntries, kLastRank - static_cast<int>(_leaderboardEntries.size()));
-  _leaderboardEntries.push_back(_playerEntry);
+  std::erase(leaderboardEntries, playerEntry);
+  RankInOrder(leaderboardEntries, kLastRank - static_cast<int>(leaderboardEntries.size()));
+  leaderboardEntries.push_back(playerEntry);
 }
 
 void LeaderBoardManager::AddBots(int count, int leastCups, int mostCups) {
   for (int i = 0; i < count; ++i) {
     const int cups = std::max(1, leastCups + Random::Range(0, mostCups - leastCups + 1));
-    _leaderboardEntries.push_back(
+    leaderboardEntries.push_back(
         std::make_shared<LeaderboardEntry>(GetRandomBotName(), cups, kLastRank, false));
   }
 }
 
 int LeaderBoardManager::CountOfBotsAbove() const {
-  if (_playerEntry->cupPoints <= 0) return TOTAL_BOTS;
-  return std::clamp(_playerEntry->rank, 1, PLAYER_POSITION) - 1;
+  if (playerEntry->cupPoints <= 0) return TOTAL_BOTS;
+  return std::clamp(playerEntry->rank, 1, PLAYER_POSITION) - 1;
 }
 
 }  // namespace game

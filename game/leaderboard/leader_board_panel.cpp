@@ -70,14 +70,14 @@ void LeaderBoardPanel::UpdateItemsInfo() {
   const LeaderboardRows& rows = leaderboardManager->GetLeaderboardEntriesToDisplay();
   SetItemCount(rows.size());
   for (std::size_t i = 0; i < rows.size(); ++i) {
-    _items[i]->SetInfo(rows[i], rows[i]->isPlayer ? LeaderBoardManager::GetCountryFlag()
-                                                  : LeaderBoardManager::GetRandomBotFlag());
+    items[i]->SetInfo(rows[i], rows[i]->isPlayer ? LeaderBoardManager::GetCountryFlag()
+                                                 : LeaderBoardManager::GetRandomBotFlag());
   }
 }
 
 void LeaderBoardPanel::SetItemCount(std::size_t count) {
-  while (_items.size() < count) _items.push_back(itemPrefab.Instantiate({.parent = itemsContainer.Get()}));
-  for (; _items.size() > count; _items.pop_back()) _items.back()->Object().Destroy();
+  while (items.size() < count) items.push_back(itemPrefab.Instantiate({.parent = itemsContainer.Get()}));
+  for (; items.size() > count; items.pop_back()) items.back()->Object().Destroy();
 
   auto& content = itemsContainer->Get<RectTransform>();
   const float height = OffsetOfRow(static_cast<int>(count)) - grid->spacing + grid->padding.bottom;
@@ -85,14 +85,17 @@ void LeaderBoardPanel::SetItemCount(std::size_t count) {
 }
 
 void LeaderBoardPanel::UpdatePlayerCupPoints(int newCupPoints) {
-  if (const std::optional<int> index = FindPlayerIndex()) _items[*index]->SetCupPoints(newCupPoints);
+  if (const std::optional<int> index = FindPlayerIndex()) items[*index]->SetCupPoints(newCupPoints);
 }
 
 Routine LeaderBoardPanel::ScrollToPlayer() {
   co_await Frames(kFramesBeforeScroll);
-  const std::optional<int> index = FindPlayerIndex();
-  if (!index || _motion.IsActive()) co_return;
-  _motion = ScrollTo(*index, kScrollSeconds).SetEase(Ease::OutQuad).SetRealTime();
+  if (!_motion.IsActive()) ScrollToPlayerInPanel();
+}
+
+void LeaderBoardPanel::ScrollToPlayerInPanel() {
+  if (const std::optional<int> index = FindPlayerIndex())
+    _motion = ScrollTo(*index, kScrollSeconds).SetEase(Ease::OutQuad).SetRealTime();
 }
 
 Tween LeaderBoardPanel::ScrollTo(int index, float seconds) {
@@ -101,22 +104,22 @@ Tween LeaderBoardPanel::ScrollTo(int index, float seconds) {
 }
 
 float LeaderBoardPanel::CalculateScrollPosition(int playerIndex) const {
-  if (playerIndex < 0 || playerIndex >= std::ssize(_items)) return scrollRect->NormalizedPosition();
+  if (playerIndex < 0 || playerIndex >= std::ssize(items)) return scrollRect->NormalizedPosition();
   if (ScrollRange() <= 0) return 1;
   return std::clamp(1 - OffsetToCentre(playerIndex) / ScrollRange(), 0.0f, 1.0f);
 }
 
 void LeaderBoardPanel::AnimatePlayerRankChange(int /*oldRank*/, int newRank) {
   const std::optional<int> playerIndex = FindPlayerIndex();
-  if (_isAnimatingRankChange || !leaderboardPanel1->IsActive() || !playerIndex) return;
-  _isAnimatingRankChange = true;
+  if (isAnimatingRankChange || !leaderboardPanel1->IsActive() || !playerIndex) return;
+  isAnimatingRankChange = true;
   _motion.Complete();
   scrollRect->SetEnabled(false);
   // The other rows keep their places, so that the player's leaves a gap.
   grid->SetEnabled(false);
   scrollRect->SetNormalizedPosition(0);
 
-  LeaderBoardItem& row = *_items[*playerIndex];
+  LeaderBoardItem& row = *items[*playerIndex];
   externalPlayerItem->SetInfo(row.Entry(), LeaderBoardManager::GetCountryFlag());
   row.Object().SetActive(false);
   PlayRankUp(*playerIndex, newRank);
@@ -125,7 +128,7 @@ void LeaderBoardPanel::AnimatePlayerRankChange(int /*oldRank*/, int newRank) {
 
 void LeaderBoardPanel::PlayRankUp(int playerIndex, int newRank) {
   const int target = RankUpTarget(newRank);
-  if (newRank >= kBeginnerRank && target < std::ssize(_items)) _items[target]->Object().SetActive(false);
+  if (newRank >= kBeginnerRank && target < std::ssize(items)) items[target]->Object().SetActive(false);
 
   SceneObject& copy = externalPlayerItem->Object();
   copy.SetLocalScale(Vec3(1));
@@ -136,7 +139,7 @@ void LeaderBoardPanel::PlayRankUp(int playerIndex, int newRank) {
   sequence.Append(Tweens::Scale(copy, Vec3(kLiftedScale), kLiftSeconds).SetEase(Ease::OutBack));
   sequence.Append(ScrollTo(target, rankUpAnimationDuration).SetEase(rankUpAnimationEase));
   sequence.Join(LandCopyOn(playerIndex, CalculateScrollPosition(target)));
-  if (target == kUsualPlayerIndex || target != std::ssize(_items) - 1) {
+  if (target == kUsualPlayerIndex || target != std::ssize(items) - 1) {
     const float seconds = rankUpAnimationDuration * kSettleShare;
     sequence.Append(Tweens::Scale(copy, Vec3(1), seconds).SetEase(Ease::OutElastic));
   }
@@ -153,7 +156,7 @@ Tween LeaderBoardPanel::LandCopyOn(int playerIndex, float scrollPosition) {
 
 void LeaderBoardPanel::EndRankUp() {
   externalPlayerItem->Object().SetActive(false);
-  for (const Ref<LeaderBoardItem>& item : _items) item->Object().SetActive(true);
+  for (const Ref<LeaderBoardItem>& item : items) item->Object().SetActive(true);
   grid->SetEnabled(true);
 }
 
@@ -161,32 +164,32 @@ Routine LeaderBoardPanel::FinishRankChange() {
   co_await NextFrame();
   UpdateItemsInfo();
   scrollRect->SetEnabled(true);
-  _isAnimatingRankChange = false;
+  isAnimatingRankChange = false;
 }
 
 std::optional<int> LeaderBoardPanel::FindPlayerIndex() const {
-  for (int i = 0; i < std::ssize(_items); ++i) {
-    if (_items[i]->IsPlayer()) return i;
+  for (int i = 0; i < std::ssize(items); ++i) {
+    if (items[i]->IsPlayer()) return i;
   }
   return std::nullopt;
 }
 
 int LeaderBoardPanel::RankUpTarget(int newRank) const {
   if (newRank >= kBeginnerRank) return kUsualPlayerIndex + 1;
-  for (int i = 0; i < std::ssize(_items); ++i) {
-    if (_items[i]->Rank() == newRank) return i;
+  for (int i = 0; i < std::ssize(items); ++i) {
+    if (items[i]->Rank() == newRank) return i;
   }
-  return Profile().Cup < 1 ? static_cast<int>(_items.size()) - 1 : kUsualPlayerIndex;
+  return Profile().Cup < 1 ? static_cast<int>(items.size()) - 1 : kUsualPlayerIndex;
 }
 
 float LeaderBoardPanel::OffsetOfRow(int index) const {
   float offset = grid->padding.top;
-  for (int i = 0; i < index; ++i) offset += _items[i]->rect->SizeDelta().y + grid->spacing;
+  for (int i = 0; i < index; ++i) offset += items[i]->rect->SizeDelta().y + grid->spacing;
   return offset;
 }
 
 float LeaderBoardPanel::OffsetToCentre(int index) const {
-  return OffsetOfRow(index) - (scrollRect->ViewportSize().y - _items[index]->rect->SizeDelta().y) / 2;
+  return OffsetOfRow(index) - (scrollRect->ViewportSize().y - items[index]->rect->SizeDelta().y) / 2;
 }
 
 float LeaderBoardPanel::ScrollRange() const {

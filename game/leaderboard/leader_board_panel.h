@@ -27,6 +27,9 @@ class LeaderBoardPanel : public ShopViewPanel {
   Ref<LeaderBoardItem> externalPlayerItem;
   float rankUpAnimationDuration = 1.5f;
   Ease rankUpAnimationEase = Ease::OutBack;
+  /// A designer's values, which have no effect.
+  float itemMoveAnimationDuration = 100;
+  Ease itemMoveEase = Ease::OutQuint;
 
   void ShowLeaderBoard();
   void Close();
@@ -38,7 +41,7 @@ class LeaderBoardPanel : public ShopViewPanel {
   /// The scroll position that centres a row as well as it can be; 1 is the top.
   float CalculateScrollPosition(int playerIndex) const;
 
-  const std::vector<Ref<LeaderBoardItem>>& Items() const { return _items; }
+  const std::vector<Ref<LeaderBoardItem>>& Items() const { return items; }
 
  private:
   void OnCreate() override;
@@ -49,6 +52,7 @@ class LeaderBoardPanel : public ShopViewPanel {
   void UpdateLeaderboardOnShow();
   void SetItemCount(std::size_t count);
   Routine ScrollToPlayer();
+  void ScrollToPlayerInPanel();
   Tween ScrollTo(int index, float seconds);
   void PlayRankUp(int playerIndex, int newRank);
   Tween LandCopyOn(int playerIndex, float scrollPosition);
@@ -63,8 +67,8 @@ class LeaderBoardPanel : public ShopViewPanel {
   float OffsetToCentre(int index) const;
   float ScrollRange() const;
 
-  std::vector<Ref<LeaderBoardItem>> _items;
-  bool _isAnimatingRankChange = false;
+  std::vector<Ref<LeaderBoardItem>> items;
+  bool isAnimatingRankChange = false;
   /// The scroll to the player, or the whole rank-up animation.
   Tween _motion;
 };
