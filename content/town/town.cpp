@@ -36,16 +36,18 @@ Pose PlotOf(int houseId, const HouseManager& row) {
 
 void AddHouses(SceneObject& object, const Json& street, const Props& props) {
   const Json plan = Assets::ReadJson("town/house.json");
-  const std::vector<Json> colors = street["colors"].Items();
+  const std::vector<Json> plots = street["plots"].Items();
   auto& row = object.Add<HouseManager>();
-  row.housePerSide = static_cast<int>(colors.size()) / 2;
+  row.housePerSide = static_cast<int>(plots.size()) / 2;
   row.spacingX = street.Get<float>("spacing");
   row.offsetZ = street.Get<float>("setback");
   row.offsetY = 0;
   row.botParent = object.AddChild("Bots");
   row.mimbletBotParent = object.AddChild("BotMimblets");
-  for (int id = 0; id < std::ssize(colors); ++id) {
-    House& house = BuildHouse(AddPoint(object, "House", PlotOf(id, row)), plan, props.Painted(colors[id]));
+  for (int id = 0; id < std::ssize(plots); ++id) {
+    House& house =
+        BuildHouse(AddPoint(object, "House", PlotOf(id, row)), plan, props.Painted(plots[id]["colors"]));
+    props.PlaceGroup(house.Object(), "Yard", plots[id]["yard"]);
     house.houseID = id;
     row.houseList.push_back(house);
   }
