@@ -1,6 +1,7 @@
 #include "game/ui/ui_main_manager.h"
 
 #include "engine/platform/application.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/joystick.h"
 #include "game/characters/camera/touch_field.h"
 #include "game/data/loading/network_error_panel.h"
@@ -67,11 +68,16 @@ void UIMainManager::JoyStick(bool isShow) {
   _TouchField->Object().SetActive(isShow);
 }
 
-bool UIMainManager::IsAnyPopupActive() const {
-  const auto isAnyVisible = [](const auto&... panels) { return (panels->IsVisible() || ...); };
-  return isAnyVisible(leaderBoardPanel, rating, networkErrorPanel, adsBonusRewardPanel, selectSkinPanel,
-                      inventoryPanel, outfitPanel, settingPanel, collectionPanel, treasureChestPanel,
-                      upgradePanel, noAdsPanel);
+BaseUI* UIMainManager::TopPopup() const {
+  const auto orderOf = [](const BaseUI* panel) { return panel->Object().Get<Canvas>().SortingOrder(); };
+  BaseUI* top = nullptr;
+  for (BaseUI* panel : std::initializer_list<BaseUI*>{
+           &*leaderBoardPanel, &*rating, &*networkErrorPanel, &*adsBonusRewardPanel, &*selectSkinPanel,
+           &*inventoryPanel, &*outfitPanel, &*settingPanel, &*collectionPanel, &*treasureChestPanel,
+           &*upgradePanel, &*noAdsPanel}) {
+    if (panel->IsVisible() && (!top || orderOf(panel) > orderOf(top))) top = panel;
+  }
+  return top;
 }
 
 }  // namespace game

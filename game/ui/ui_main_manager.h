@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/ui/base_ui.h"
 #include "framework/ui/ui_manager_singleton.h"
 #include "game/fwd.h"
 
@@ -40,7 +41,9 @@ class UIMainManager : public UIManagerSingleton<UIMainManager> {
   /// Shows or hides the joystick and the camera's touch field together.
   void JoyStick(bool isShow);
   /// The HUD, the info bar, the toasts and the warning banner do not count.
-  bool IsAnyPopupActive() const;
+  bool IsAnyPopupActive() const { return TopPopup(); }
+  /// The visible pop-up that lies over the others, or null.
+  BaseUI* TopPopup() const;
 
  private:
   void OnValidate() override;

@@ -3,10 +3,10 @@
 #include <filesystem>
 
 #include "engine/assets/assets.h"
+#include "engine/ui/fingers.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/rect_transform.h"
 #include "tests/support/engine_test.h"
-#include "tests/support/fingers.h"
 
 namespace engine {
 

@@ -1,6 +1,7 @@
 #include "content/game_setup.h"
 #include "content/prelude.h"
 #include "engine/platform/preferences.h"
+#include "engine/ui/fingers.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/rect_transform.h"
 #include "game/characters/player/third_person_controller.h"
@@ -11,7 +12,6 @@
 #include "game/ui/ui_main_manager.h"
 #include "standins/standins.h"
 #include "tests/support/engine_test.h"
-#include "tests/support/fingers.h"
 
 namespace content {
 namespace {

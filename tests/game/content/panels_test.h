@@ -3,13 +3,13 @@
 #include "content/game_setup.h"
 #include "engine/platform/preferences.h"
 #include "engine/ui/button.h"
+#include "engine/ui/fingers.h"
 #include "game/data/profile/player_pref_key.h"
 #include "game/shortcuts.h"
 #include "game/ui/hud/in_game_panel.h"
 #include "game/ui/ui_main_manager.h"
 #include "standins/standins.h"
 #include "tests/support/engine_test.h"
-#include "tests/support/fingers.h"
 
 namespace game {
 

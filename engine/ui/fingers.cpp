@@ -1,4 +1,4 @@
-#include "tests/support/fingers.h"
+#include "engine/ui/fingers.h"
 
 #include "engine/core/systems.h"
 #include "engine/ui/pointer.h"

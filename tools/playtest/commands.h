@@ -1,0 +1,12 @@
+#pragma once
+
+namespace CLI {
+class App;
+}
+
+/// Each of these adds one sub-command. A command that fails throws.
+namespace playtest {
+
+void AddSoakCommand(CLI::App& app);
+
+}  // namespace playtest
