@@ -18,6 +18,8 @@ namespace {
 
 constexpr Bounds kFigureBounds{{-0.9f, 0, -0.8f}, {0.9f, 2.4f, 0.9f}};
 constexpr float kShadowRadius = 0.65f;
+/// A wall at its back may press the camera against a character, who then makes way for the view.
+constexpr float kCameraClearance = 0.8f;
 /// The hitbox's object stays in the chest, since a blow throws its victim away from there. The box reaches
 /// low enough for a rider to hit those on foot.
 constexpr Vec3 kChest{0, 1, 0};
@@ -38,6 +40,7 @@ ModelRenderer& AddPiece(SceneObject& rig, std::string name, const DressedModel& 
   auto& renderer = rig.AddChild(std::move(name)).Add<ModelRenderer>(piece.model);
   renderer.SetMaterials(piece.materials);
   renderer.figureBounds = kFigureBounds;
+  renderer.clearance = kCameraClearance;
   return renderer;
 }
 

@@ -32,6 +32,8 @@ class Drawable : public Component {
  public:
   /// It is left out when all of it is farther from the camera than this.
   float drawDistance = std::numeric_limits<float>::infinity();
+  /// It is also left out when the camera comes this near, so that no figure is seen from inside.
+  float clearance = 0;
   bool castsShadow = true;
   /// Of the blob shadow under the object's origin, in the object's own units; 0 for none.
   float shadowRadius = 0;

@@ -50,7 +50,7 @@ void RenderWorld::Collect(DrawList& list) const {
     const Bounds bounds = drawable->WorldBounds();
     if (bounds.IsEmpty()) continue;
     const float gap = Distance(view.position, glm::clamp(view.position, bounds.min, bounds.max));
-    if (gap > drawable->drawDistance || !view.Sees(bounds)) continue;
+    if (gap < drawable->clearance || gap > drawable->drawDistance || !view.Sees(bounds)) continue;
     const float distance = Distance(view.position, bounds.Center());
     const float span = Length(bounds.Size()) * view.PixelsPerUnit(std::max(distance, 0.01f)) / view.size.y;
     if (span < kSmallestSpan) continue;
