@@ -19,13 +19,34 @@ bool IsWideInteger(const Json& value) {
          value.As<double>() < static_cast<double>(std::numeric_limits<std::int64_t>::max());
 }
 
+bool IsMember(std::string_view line) {
+  try {
+    return !Json::Parse(fmt::format("{{{}}}", line), "a line").Members().empty();
+  } catch (const DataError&) {
+    return false;
+  }
+}
+
+/// The file has a key to a line, so damage need cost only the lines that it touches. A line without its end
+/// is dropped: it may hold half a number.
+std::optional<std::string> KeepReadableLines(std::string_view text) {
+  std::string kept;
+  for (std::size_t end; (end = text.find('\n')) != text.npos; text.remove_prefix(end + 1)) {
+    std::string_view line = text.substr(0, end);
+    if (line.ends_with(',')) line.remove_suffix(1);
+    if (IsMember(line)) kept += fmt::format("{}\n{}", kept.empty() ? "{" : ",", line);
+  }
+  if (kept.empty()) return std::nullopt;
+  return kept + "\n}\n";
+}
+
 }  // namespace
 
 Preferences::Preferences() {
   auto& application = Use<Application>();
   if (application.savePath.empty()) return;
   _file = std::make_unique<SaveFile>(application.savePath);
-  _file->Load([this](std::string_view text) { return Parse(text); });
+  _file->Load([this](std::string_view text) { return Parse(text); }, KeepReadableLines);
   application.suspending.Connect(this, &Preferences::Flush);
 }
 

@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -113,27 +112,33 @@ void SaveFile::Lock() {
   _lock = file.Release();
 }
 
-void SaveFile::Load(const Parser& parse) {
+void SaveFile::Load(const Parser& parse, const Repairer& repair) {
   try {
     const std::optional<std::string> text = ReadIfPresent(_path);
     _isGood = text && parse(*text);
-    if (text && !_isGood) Recover(parse);
+    if (text && !_isGood) Recover(*text, parse, repair);
   } catch (const std::system_error& error) {
     throw SaveFileError(fmt::format("cannot load the save file {}: {}", _path, error.code().message()));
   }
 }
 
-void SaveFile::Recover(const Parser& parse) {
+void SaveFile::Recover(std::string_view damaged, const Parser& parse, const Repairer& repair) {
   const std::string aside = SetAside(_path);
+  const auto tell = [&](std::string_view outcome) {
+    Tell(fmt::format("The save file is damaged, and is kept as {}; {}.", aside, outcome));
+  };
   const std::optional<std::string> previous = ReadIfPresent(BackupPath());
-  const bool isRecovered = previous && parse(*previous);
-  if (previous && !isRecovered) SetAside(BackupPath());
-  Tell(fmt::format(
-      "The save file is damaged, and is kept as {}; {}.", aside,
-      isRecovered ? "the save before it was loaded" : "there is no good one, so a new game begins"));
-  if (isRecovered) {
+  if (previous && parse(*previous)) {
+    tell("the save before it was loaded");
     Write(*previous);
+    return;
+  }
+  if (previous) SetAside(BackupPath());
+  if (const std::optional<std::string> repaired = repair(damaged); repaired && parse(*repaired)) {
+    tell("there is no good one, so what could be read of it was loaded");
+    Write(*repaired);
   } else {
+    tell("there is no good one, so a new game begins");
     fs::remove(_path);
   }
 }

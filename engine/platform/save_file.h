@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -12,21 +13,24 @@ class SaveFile {
  public:
   /// Takes a file's text and returns true, or leaves it and returns false.
   using Parser = std::function<bool(std::string_view)>;
+  /// Makes a sound text of what can be read of a damaged one, if anything can.
+  using Repairer = std::function<std::optional<std::string>(std::string_view)>;
 
   /// Throws `SaveFileError` when another game holds the file.
   explicit SaveFile(std::string path);
   SaveFile(const SaveFile&) = delete;
   ~SaveFile();
 
-  /// Offers the file, and if that is damaged the version before. Without a file nothing is offered, so
-  /// deleting it starts a new game. Throws `SaveFileError` rather than risk what it cannot read.
-  void Load(const Parser& parse);
+  /// Offers the file; if that is damaged, the version before; and failing that, the file's repair. Without a
+  /// file nothing is offered, so deleting it starts a new game. Throws `SaveFileError` rather than risk what
+  /// it cannot read.
+  void Load(const Parser& parse, const Repairer& repair);
   /// Returns once the text is on the disk. A failure is told on stderr, and leaves the file as it was.
   bool Write(std::string_view text);
 
  private:
   void Lock();
-  void Recover(const Parser& parse);
+  void Recover(std::string_view damaged, const Parser& parse, const Repairer& repair);
   std::string BackupPath() const { return _path + ".bak"; }
 
   std::string _path;

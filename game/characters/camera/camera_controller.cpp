@@ -42,7 +42,7 @@ void CameraController::SwitchShopCameraCallback() { Log::Info("Switched to Shop 
 
 Routine CameraController::SwitchFirstPersionCamera(Callback<> onComplete) {
   const CancellationToken token = _transition.Renew();
-  if (!std::exchange(_isAway, true)) _thirdPerson = CurrentPose();
+  if (!std::exchange(_isAway, true)) RememberThirdPersonView();
   SetFollowing(false);
   _CameraCollider->SetLimits(0, 0);
 
@@ -69,15 +69,23 @@ Routine CameraController::SwitchThirdPersionCamera() {
   _ShopCamera->SetEnabled(false);
   _CameraCollider->SetLimits(kNearestDistance, kDistanceAfterShop);
 
-  // With a wall at its back the camera was nearer than that, and must not go through the wall now.
-  _thirdPerson.cameraPosition.z = std::max(_thirdPerson.cameraPosition.z, -kDistanceAfterShop);
-  const auto savedPose = [this] { return _thirdPerson; };
+  const auto savedPose = [this] {
+    return RigPose{_ThirdPersonPos, _ThirdPersonRotation, _P0Rotation, {0, 0, -_thirdPersonDistance}};
+  };
   const Routine glide = Glide(savedPose, token);
   co_await Until([&] { return !glide.IsRunning(); }, token);
 
   _isAway = false;
   SetFollowing(true);
   Ui().JoyStick(true);
+}
+
+void CameraController::RememberThirdPersonView() {
+  _ThirdPersonPos = Object().Position();
+  _ThirdPersonRotation = Object().Rotation();
+  _P0Rotation = _FollowPlayer->po->LocalRotation();
+  // With a wall at its back the camera is nearer, and must not go through the wall on its way back.
+  _thirdPersonDistance = std::min(-_MainCamera->Object().LocalPosition().z, kDistanceAfterShop);
 }
 
 CameraController::RigPose CameraController::CurrentPose() const {

@@ -38,12 +38,16 @@ class CameraController : public Component {
 
   void OnValidate() override;
   void SwitchShopCameraCallback();
+  void RememberThirdPersonView();
   RigPose CurrentPose() const;
   Routine Glide(std::function<RigPose()> destination, CancellationToken token);
 
   Ref<Camera> _ShopCamera;
-  /// The pose to come back to.
-  RigPose _thirdPerson;
+  // The view to come back to.
+  Vec3 _ThirdPersonPos{0};
+  Quat _ThirdPersonRotation = kNoRotation;
+  Quat _P0Rotation = kNoRotation;
+  float _thirdPersonDistance = 0;
   bool _isAway = false;
   CancellationSource _transition;
 };

@@ -1,8 +1,10 @@
 #include "game/data/profile/booster_profiles.h"
 
 #include "engine/platform/preferences.h"
+#include "game/data/game_manager.h"
 #include "game/data/profile/item_count.h"
 #include "game/data/profile/player_pref_key.h"
+#include "game/data/profile/player_prefs_extension.h"
 
 namespace game {
 
@@ -11,11 +13,12 @@ void BoosterProfiles::ChangeShield(int value) { ChangeItemCount<ShieldEvent>(shi
 void BoosterProfiles::ChangeMagicKey(int value) { ChangeItemCount<MagicKeyEvent>(magicKey, value); }
 
 void BoosterProfiles::Load() {
-  const auto& store = Use<Preferences>();
-  shield = store.GetInt(PlayerPrefKey::SHIELD);
-  magicKey = store.GetInt(PlayerPrefKey::MAGIC_KEY);
-  timeX2Gold = store.GetFloat(PlayerPrefKey::TIME_X2GOLD);
-  timeFreezeAI = store.GetFloat(PlayerPrefKey::TIME_FREEZE_AI);
+  using namespace PlayerPrefsExtension;
+  shield = GetCount(PlayerPrefKey::SHIELD);
+  magicKey = GetCount(PlayerPrefKey::MAGIC_KEY);
+  // No booster has more time left than a video buys.
+  timeX2Gold = std::min<float>(GetAmount(PlayerPrefKey::TIME_X2GOLD), Config().timeX2Gold);
+  timeFreezeAI = std::min<float>(GetAmount(PlayerPrefKey::TIME_FREEZE_AI), Config().timeFreezeAI);
 }
 
 void BoosterProfiles::Save() const {

@@ -17,9 +17,9 @@ void InventoryProfiles::ChangeGunTurret(int value) { ChangeItemCount<GunTurretEv
 
 void InventoryProfiles::Load() {
   const auto& store = Use<Preferences>();
-  bearTrap = store.GetInt(PlayerPrefKey::BEAR_TRAP);
-  spikeTrap = store.GetInt(PlayerPrefKey::SPIKE_TRAP);
-  gunTurret = store.GetInt(PlayerPrefKey::GUN_TURRET);
+  bearTrap = GetCount(PlayerPrefKey::BEAR_TRAP);
+  spikeTrap = GetCount(PlayerPrefKey::SPIKE_TRAP);
+  gunTurret = GetCount(PlayerPrefKey::GUN_TURRET);
   vehicleEquip =
       EnumFromNumber<VehicleType>(store.GetInt(PlayerPrefKey::VEHICLE_EQUIP)).value_or(VehicleType::None);
   LoadPets();

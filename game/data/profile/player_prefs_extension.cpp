@@ -67,6 +67,12 @@ void SetFlag(std::string_view key, bool value) { Use<Preferences>().SetInt(key, 
 
 bool GetFlag(std::string_view key) { return Use<Preferences>().GetInt(key) == 1; }
 
+int GetCount(std::string_view key, int fallback) {
+  return std::max(0, Use<Preferences>().GetInt(key, fallback));
+}
+
+float GetAmount(std::string_view key) { return std::max(0.0f, Use<Preferences>().GetFloat(key)); }
+
 void SetListInt(std::string_view key, const std::vector<int>& intList) {
   StoreJoined(key, intList, ',', [](int number) { return std::to_string(number); });
 }
@@ -90,7 +96,7 @@ std::vector<std::uint8_t> GetBytes(std::string_view key, const NameReader& readN
   for (const std::string& part : StoredParts(key, ',')) {
     std::optional<std::uint8_t> byte = Parse<std::uint8_t>(part);
     if (!byte && readName) byte = readName(part);
-    if (byte) bytes.push_back(*byte);
+    if (byte && std::ranges::count(bytes, *byte) == 0) bytes.push_back(*byte);
   }
   return bytes;
 }
@@ -125,7 +131,7 @@ Pairs GetPairs(std::string_view key) {
     if (pieces.size() != 2) continue;
     const auto number = Parse<std::uint8_t>(pieces[0]);
     const auto count = Parse<int>(pieces[1]);
-    if (number && count) pairs.emplace_back(*number, *count);
+    if (number && count) pairs.emplace_back(*number, std::max(0, *count));
   }
   return pairs;
 }

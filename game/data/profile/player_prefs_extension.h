@@ -19,6 +19,10 @@ namespace game::PlayerPrefsExtension {
 void SetFlag(std::string_view key, bool value);
 bool GetFlag(std::string_view key);
 
+/// For what play never takes below 0. A negative number reads as 0, or the debt could never be worked off.
+int GetCount(std::string_view key, int fallback = 0);
+float GetAmount(std::string_view key);
+
 /// "5,5,17". An empty text reads as no list at all, and a bad part is logged.
 void SetListInt(std::string_view key, const std::vector<int>& intList);
 std::optional<std::vector<int>> GetListInt(std::string_view key);
@@ -30,7 +34,7 @@ std::vector<Vec3> GetPositions(std::string_view key);
 using NameReader = std::function<std::optional<std::uint8_t>(std::string_view)>;
 using Pairs = std::vector<std::pair<std::uint8_t, int>>;
 
-/// A part that is not a number goes to `readName`, if there is one.
+/// Each number once. A part that is not a number goes to `readName`, if there is one.
 std::vector<std::uint8_t> GetBytes(std::string_view key, const NameReader& readName = {});
 /// "1,2;3,0".
 void SetPairs(std::string_view key, const Pairs& pairs);

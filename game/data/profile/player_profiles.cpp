@@ -95,10 +95,10 @@ void PlayerProfiles::Load() {
   upgradeBaseLevelProfiles.Load();
 
   const auto& store = Use<Preferences>();
-  Gold = store.GetInt(PlayerPrefKey::GOLD, kStartingGold);
-  Gem = store.GetInt(PlayerPrefKey::GEM);
-  Cup = store.GetInt(PlayerPrefKey::CUP);
-  Rank = store.GetInt(PlayerPrefKey::RANK, kLowestRank);
+  Gold = GetCount(PlayerPrefKey::GOLD, kStartingGold);
+  Gem = GetCount(PlayerPrefKey::GEM);
+  Cup = GetCount(PlayerPrefKey::CUP);
+  Rank = std::clamp(store.GetInt(PlayerPrefKey::RANK, kLowestRank), 1, kLowestRank);
   Level = store.GetInt(PlayerPrefKey::LEVEL, 1);
   avaPlayer = store.GetInt(PlayerPrefKey::AVA_PLAYER);
   latestMimblet = store.GetInt(PlayerPrefKey::LATEST_MIMBLETT);

@@ -6,6 +6,7 @@
 #include "engine/platform/preferences.h"
 #include "game/data/game_manager.h"
 #include "game/data/profile/player_pref_key.h"
+#include "game/data/profile/player_prefs_extension.h"
 
 namespace game {
 namespace {
@@ -41,12 +42,12 @@ int UpgradeBaseLevelProfiles::CaculateRateByLuck(const RawMimblet& raw) const {
 }
 
 void UpgradeBaseLevelProfiles::Load() {
-  const auto& store = Use<Preferences>();
-  houseLevel = std::max(1, store.GetInt(PlayerPrefKey::PLAYER_HOUSE_LEVEL, 1));
-  profit = store.GetFloat(PlayerPrefKey::UPGRADE_PROFIT);
-  bonusLockTime = store.GetFloat(PlayerPrefKey::BONUS_LOCK_TIME);
-  luck = store.GetFloat(PlayerPrefKey::LUCK);
-  offlineEarn = store.GetFloat(PlayerPrefKey::OFFLINE_EARN);
+  using namespace PlayerPrefsExtension;
+  houseLevel = std::max(1, GetCount(PlayerPrefKey::PLAYER_HOUSE_LEVEL));
+  profit = GetAmount(PlayerPrefKey::UPGRADE_PROFIT);
+  bonusLockTime = GetAmount(PlayerPrefKey::BONUS_LOCK_TIME);
+  luck = GetAmount(PlayerPrefKey::LUCK);
+  offlineEarn = GetAmount(PlayerPrefKey::OFFLINE_EARN);
 }
 
 void UpgradeBaseLevelProfiles::Save() const {

@@ -197,7 +197,9 @@ void InGamePanel::ChangeTextPercentUpgrade(int percent) {
 
 void InGamePanel::ChangeTextQuantityMimlbet() {
   const std::size_t kinds = Game().rawMimbletData.rawMimblets.size() - 1;
-  txtQuantityMimblet->text = fmt::format("{}/{}", Profile().mimbletUnlock.size(), kinds);
+  const auto isKind = [](MimbletType type) { return MimbletFromNumber(IndexOf(type)).has_value(); };
+  txtQuantityMimblet->text =
+      fmt::format("{}/{}", std::ranges::count_if(Profile().mimbletUnlock, isKind), kinds);
 }
 
 void InGamePanel::ChangeTextRank() { txtRankCup->text = fmt::format("#{}", Profile().Rank); }

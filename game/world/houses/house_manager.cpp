@@ -125,6 +125,8 @@ void HouseManager::MoveIn(House& house, const std::string& name) {
     pet.OnPet();
   }
   SpawnMimblet(house.houseID);
+  // Bots come one a frame, so on a slow machine the last ones come after the start.
+  if (_haveBotsStarted) bot._behaviorTree->Enable();
 }
 
 Routine HouseManager::SpawnMimblet(int houseId) {
@@ -163,6 +165,7 @@ House* HouseManager::GetRandomUnlockedHouseWithMimblet(int excludedHouseId) cons
 }
 
 void HouseManager::StartBots() {
+  _haveBotsStarted = true;
   for (const Ref<BotController>& bot : botLists) bot->_behaviorTree->Enable();
 }
 

@@ -65,6 +65,7 @@ class HouseManager : public Component {
   WeightedRandomizer<VehicleType> vehicleRandomizer;
   WeightedRandomizer<MimbletType> mimbletRandomizer;
   WeightedRandomizer<MimbletType> mimbletBotRandomizer;
+  bool _haveBotsStarted = false;
 };
 
 }  // namespace game

@@ -25,21 +25,23 @@ void MapManager::StartSpawnMythic(float delaySeconds) {
 }
 
 Routine MapManager::SpawnMimbletLegend(float delaySeconds) {
-  return CountDown(delaySeconds, Config().mimbletLegendSpawnInterval, legendInfoTxt,
-                   "至少获得 <color=#FFAE00>传奇</color> 在", &CanSpawnMimbletLegend);
+  co_await Seconds(delaySeconds);
+  spawnLegendInterval = Config().mimbletLegendSpawnInterval;
+  co_await CountDown(&spawnLegendInterval, &CanSpawnMimbletLegend, legendInfoTxt,
+                     "至少获得 <color=#FFAE00>传奇</color> 在");
 }
 
 Routine MapManager::SpawnMimbletMythic(float delaySeconds) {
-  return CountDown(delaySeconds, Config().mimbletMythicSpawnInterval, mythicInfoTxt,
-                   "至少获得 <color=#FFAE00>神话</color> 在", &CanSpawnMimbletMythic);
+  co_await Seconds(delaySeconds);
+  spawnMythicInterval = Config().mimbletMythicSpawnInterval;
+  co_await CountDown(&spawnMythicInterval, &CanSpawnMimbletMythic, mythicInfoTxt,
+                     "至少获得 <color=#FFAE00>神话</color> 在");
 }
 
-Routine MapManager::CountDown(float delaySeconds, int seconds, Ref<WorldText> label, std::string_view prefix,
-                              bool* isDue) {
-  co_await Seconds(delaySeconds);
+Routine MapManager::CountDown(int* secondsLeft, bool* isDue, Ref<WorldText> label, std::string_view prefix) {
   *isDue = false;
-  while (seconds > 0) {
-    label->text = std::string(prefix) + TimeUtils::FormatTime(--seconds);
+  while (*secondsLeft > 0) {
+    label->text = std::string(prefix) + TimeUtils::FormatTime(--*secondsLeft);
     co_await Seconds(1);
   }
   *isDue = true;

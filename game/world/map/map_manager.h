@@ -39,10 +39,13 @@ class MapManager : public Component {
 
   Routine SpawnMimbletLegend(float delaySeconds);
   Routine SpawnMimbletMythic(float delaySeconds);
-  Routine CountDown(float delaySeconds, int seconds, Ref<WorldText> label, std::string_view prefix,
-                    bool* isDue);
+  /// Both pointers are to fields of this object.
+  Routine CountDown(int* secondsLeft, bool* isDue, Ref<WorldText> label, std::string_view prefix);
   void ForEachSwitcher(void (MapTextureSwitcherRemote::*operation)());
 
+  /// Seconds left.
+  int spawnLegendInterval = 0;
+  int spawnMythicInterval = 0;
   Routine _legendCountdown;
   Routine _mythicCountdown;
 };

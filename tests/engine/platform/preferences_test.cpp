@@ -123,6 +123,16 @@ TEST_F(PreferencesTest, WithoutAGoodFileANewGameBeginsAndOverwritesNothing) {
   EXPECT_EQ(folder.Read("data/save.json.bak.broken-1"), "older");
 }
 
+TEST_F(PreferencesTest, WithoutAGoodFileEveryWholeLineOfTheDamagedOneIsKept) {
+  folder.Write("data/save.json", "{\n  \"cups\": 7,\n  \"ge\xff\x01,\n  \"name\": \"Ann\",\n  \"gold\": 12");
+  EXPECT_THAT(StderrOf([&] { Relaunch(); }), HasSubstr("what could be read of it was loaded"));
+
+  // The repair is on the disk at once.
+  EXPECT_EQ(StderrOf([&] { Relaunch(); }), "");
+  EXPECT_THAT(Use<Preferences>().Keys(), testing::ElementsAre("cups", "name"));
+  EXPECT_EQ(Use<Preferences>().GetInt("cups"), 7);
+}
+
 TEST_F(PreferencesTest, AFileThatCannotBeReadStopsTheStart) {
   std::filesystem::create_directories(folder.PathOf("data/save.json"));
   EXPECT_THROW(Relaunch(), SaveFileError);
