@@ -7,7 +7,6 @@
 #include "engine/platform/application.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/layout.h"
@@ -17,7 +16,6 @@
 #include "game/ui/hud/button_weapon.h"
 #include "game/ui/hud/in_game_panel.h"
 #include "game/ui/hud/info_panel.h"
-#include "game/ui/shop_view_panel.h"
 #include "game/ui/ui_main_manager.h"
 
 namespace content {
@@ -145,14 +143,6 @@ void BuildHud(UIMainManager& ui) {
   AddInGamePanel(ui.Object());
   AddInfoBar(ui.Object());
   AddBursts(ui);
-}
-
-void ClearHudForShopViews(SceneObject& canvas) {
-  for (const Ref<ShopViewPanel>& panel : canvas.FindAllInChildren<ShopViewPanel>()) {
-    for (const char* buttons : {"InGamePanel/Buttons", "InfoPanel/Buttons"}) {
-      HideWhileShown(canvas.Child(buttons).Get<CanvasGroup>(), panel->UiElement());
-    }
-  }
 }
 
 }  // namespace content

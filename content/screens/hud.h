@@ -9,7 +9,4 @@ namespace content {
 /// and the coins and cups that fly to it.
 void BuildHud(UIMainManager& ui);
 
-/// Has the HUD's buttons give way to the panels that show the character. Comes after those are built.
-void ClearHudForShopViews(SceneObject& canvas);
-
 }  // namespace content

@@ -1,10 +1,7 @@
 #include "content/screens/hud_fader.h"
 
 #include "engine/scene/scene_object.h"
-#include "engine/ui/button.h"
 #include "engine/ui/canvas_group.h"
-#include "game/ui/hud/in_game_panel.h"
-#include "game/ui/hud/info_panel.h"
 
 namespace content {
 namespace {
@@ -14,13 +11,8 @@ constexpr float kFadeSeconds = 0.18f;
 }  // namespace
 
 void HudFader::OnValidate() {
-  const Ref<InGamePanel> hud = Object().FindInChildren<InGamePanel>();
-  const Ref<InfoPanel> bar = Object().FindInChildren<InfoPanel>();
-  for (const SceneObject* screen : {&hud->Object(), &bar->Object()}) {
-    for (SceneObject* part : screen->Children()) {
-      if (part->FindInChildren<Button>(Include::Inactive) && !hud->btnLeaderBoard->Object().IsWithin(*part))
-        _buttons.push_back(part->GetOrAdd<CanvasGroup>());
-    }
+  for (const char* path : {"InGamePanel/Buttons", "InfoPanel/Buttons"}) {
+    _buttons.push_back(Object().Child(path).Get<CanvasGroup>());
   }
 }
 

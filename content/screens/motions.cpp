@@ -2,7 +2,6 @@
 
 #include "engine/async/tween.h"
 #include "engine/scene/scene_object.h"
-#include "engine/ui/canvas_group.h"
 #include "engine/ui/ui_particles.h"
 #include "framework/ui/ui_element.h"
 
@@ -13,17 +12,11 @@ constexpr float kPopScale = 0.7f;
 constexpr float kBounceScale = 1.35f;
 constexpr float kSpringSeconds = 0.25f;
 constexpr float kSecondsPerTurn = 24;
-constexpr float kFadeSeconds = 0.2f;
 
 void SpringFrom(SceneObject& object, float scale) {
   Tweens::KillOwnedBy(&object);
   object.SetLocalScale(Vec3(scale));
   Tweens::Scale(object, Vec3(1), kSpringSeconds).SetEase(Ease::OutBack).SetRealTime();
-}
-
-void FadeTo(CanvasGroup& group, float alpha) {
-  Tweens::KillOwnedBy(&group);
-  Tweens::Field(&group, group.alpha, alpha, kFadeSeconds).SetRealTime();
 }
 
 }  // namespace
@@ -43,11 +36,6 @@ void SpinWhileShown(SceneObject& object, UIElement& panel) {
         .SetRealTime();
   });
   panel.OnOutAnimationsStart.Connect(&object, [&object] { Tweens::KillOwnedBy(&object); });
-}
-
-void HideWhileShown(CanvasGroup& group, UIElement& panel) {
-  panel.OnInAnimationsStart.Connect(&group, [&group] { FadeTo(group, 0); });
-  panel.OnOutAnimationsStart.Connect(&group, [&group] { FadeTo(group, 1); });
 }
 
 }  // namespace content

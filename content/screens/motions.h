@@ -22,7 +22,4 @@ void FlyTo(UiParticles& emitter, SceneObject& icon);
 /// Turns the object slowly for as long as the panel is up.
 void SpinWhileShown(SceneObject& object, UIElement& panel);
 
-/// Fades the group out for as long as the panel is up.
-void HideWhileShown(CanvasGroup& group, UIElement& panel);
-
 }  // namespace content

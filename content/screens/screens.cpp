@@ -19,7 +19,6 @@ void BuildScreens(SceneObject& root) {
   BuildHud(ui);
   BuildBigPanels(ui);
   BuildPopups(root);
-  ClearHudForShopViews(root);
 }
 
 void AddScreenSprites(SpriteCollection& sprites) {
