@@ -117,6 +117,10 @@ JoystickMover& GameController::ActiveBody() const {
   return *_pThirdPersonController;
 }
 
+bool GameController::IsBodyHit() const {
+  return _vehicleController ? _vehicleController->IsHit : _pThirdPersonController->IsHitAttack();
+}
+
 void GameController::SendBodyHome() { ActiveBody().Object().SetPosition(PlayerHouse().GetPlayerPoint()); }
 
 Routine GameController::HouseBack() {

@@ -63,6 +63,8 @@ class GameController : public Singleton<GameController> {
 
   /// What moves the player about: the ridden vehicle, or else the player's own controller.
   JoystickMover& ActiveBody() const;
+  /// Whether that body is still reeling from a blow.
+  bool IsBodyHit() const;
   /// Puts that body at the player's door, at once.
   void SendBodyHome();
   Routine HouseBack();

@@ -98,10 +98,7 @@ void LockBaseButton::OnValidate() { lockBase = Object().FindInParents<LockBase>(
 void LockBaseButton::OnTriggerEnter(Collider& other) {
   House& house = *lockBase->house;
   if (HouseIdOf(other) != house.houseID) return;
-  if (IsPlayer(other) && lockBase->isLockReward) {
-    lockBase->progressReward->isFill = true;
-    return;
-  }
+  if (IsPlayer(other) && lockBase->isLockReward) return lockBase->StartFilling();
   house.SetLockDoor();
   if (BotController* bot = BotOf(other)) bot->_isReturningToLock = false;
 }

@@ -37,6 +37,7 @@ Routine SpawnMimbletRatting::Spawn(MimbletType type) {
 }
 
 void SpawnMimbletRatting::CheckBuyMimbletRatting(const MimbletMonster& mimblet) {
+  if (Config().is_ios) return;
   if (!mimblet.isRate) {
     if (++mimbletCount < kPurchasesPerPrompt) return;
     mimbletCount = 0;

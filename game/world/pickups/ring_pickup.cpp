@@ -1,6 +1,7 @@
 #include "game/world/pickups/ring_pickup.h"
 
 #include "game/shortcuts.h"
+#include "game/world/game_controller.h"
 #include "game/world/pickups/progress_reward.h"
 
 namespace game {
@@ -11,10 +12,14 @@ void RingReward::OnEnable() { progressReward->action.Connect(this, &RingReward::
 
 void RingReward::OnDisable() { progressReward->action.Disconnect(this); }
 
+void RingReward::StartFilling() {
+  if (!Root().IsBodyHit()) progressReward->isFill = true;
+}
+
 void RingReward::Action() { WatchVideo(AdPlacement(), {this, &RingReward::OnRewardComplete}); }
 
 void RingPickup::OnTriggerEnter(Collider& other) {
-  if (IsPlayer(other)) progressReward->isFill = true;
+  if (IsPlayer(other)) StartFilling();
 }
 
 void RingPickup::OnTriggerExit(Collider& other) {

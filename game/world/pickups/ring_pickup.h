@@ -12,6 +12,9 @@ class RingReward : public Component {
  public:
   Ref<ProgressReward> progressReward;
 
+  /// For when the player enters. One who is thrown there by a blow has asked for nothing, and is ignored.
+  void StartFilling();
+
  protected:
   void OnValidate() override;
   void OnEnable() override;

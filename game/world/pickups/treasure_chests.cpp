@@ -32,7 +32,7 @@ void TreasureChestReward::OnEnable() {
 
 void TreasureChestReward::OnTriggerEnter(Collider& other) {
   if (!IsPlayer(other) || _isOpening) return;
-  if (chest.UnlockType == UnlockType::Video) progressReward->isFill = true;
+  if (chest.UnlockType == UnlockType::Video) StartFilling();
   if (chest.UnlockType == UnlockType::Free) OpenChest();
 }
 
