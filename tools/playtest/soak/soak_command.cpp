@@ -1,42 +1,24 @@
-#include <iostream>
-
 #include <CLI/CLI.hpp>
 
-#include "tools/autoplay/invariants.h"
-#include "tools/autoplay/pilot.h"
 #include "tools/playtest/commands.h"
+#include "tools/playtest/soak/soak.h"
 
 namespace playtest {
-namespace {
-
-using namespace autoplay;
-
-struct SoakOptions {
-  double minutes = 5;
-  RunOptions run;
-};
-
-void Soak(const SoakOptions& options) {
-  GameRun run(options.run);
-  run.EnterGame();
-  const Invariants invariants;
-  while (run.Seconds() < options.minutes * 60) {
-    Pilot(run).ClearScreen();
-    run.StepSeconds(1);
-    for (const std::string& breach : invariants.Breaches()) throw std::runtime_error(breach);
-  }
-  if (run.FaultCount() > 0) throw std::runtime_error("an exception left a hook or a routine");
-}
-
-}  // namespace
 
 void AddSoakCommand(CLI::App& app) {
   const auto options = std::make_shared<SoakOptions>();
   CLI::App& command = *app.add_subcommand("soak", "Play without drawing, and check the town every second");
-  command.add_option("--minutes", options->minutes, "Game minutes to play");
-  command.add_option("--seed", options->run.engine.seed, "Seed of the game's luck");
-  command.add_option("--save", options->run.engine.savePath, "Start from this save, and write to it");
-  command.callback([options] { Soak(*options); });
+  command.add_option("--minutes", options->minutes, "Game minutes to play")
+      ->type_name("M")
+      ->check(CLI::PositiveNumber);
+  command.add_option("--seed", options->seed, "Seed of the game's luck")->type_name("N");
+  command.add_option("--save", options->savePath, "Start from this save, and write to it")->type_name("FILE");
+  command.add_flag("--monkey", options->hasMonkey,
+                   "Add random taps, drags, pauses, resizes and provider faults");
+  command.add_flag("--unguarded", options->isUnguarded, "Never lock the house, set a trap or chase a thief");
+  command.callback([options] {
+    if (!RunSoak(*options)) throw CLI::RuntimeError(EXIT_FAILURE);
+  });
 }
 
 }  // namespace playtest
