@@ -121,7 +121,11 @@ bool GameController::IsBodyHit() const {
   return _vehicleController ? _vehicleController->IsHit : _pThirdPersonController->IsHitAttack();
 }
 
-void GameController::SendBodyHome() { ActiveBody().Object().SetPosition(PlayerHouse().GetPlayerPoint()); }
+void GameController::SendBodyHome() {
+  // Loot has to be walked home, also when it was grabbed after the trip had been set off.
+  PlayerAction().RestoreMimbeletMonster();
+  ActiveBody().Object().SetPosition(PlayerHouse().GetPlayerPoint());
+}
 
 Routine GameController::HouseBack() {
   const Ref<Component> halted = ActiveBody();

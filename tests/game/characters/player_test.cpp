@@ -82,14 +82,16 @@ TEST_F(PlayerTest, AJumpReachesItsHeightAndOneAskedForInTheAirIsDropped) {
 TEST_F(PlayerTest, AHitThrowsThePlayerOnceAndThePlayerAlwaysGetsUpAgain) {
   StartInTheOpen();
   const Vec3 from = Pilot::Position();
+  const double start = run->Seconds();
   Hit();
   StepSeconds(0.5);
   Hit();
   ASSERT_TRUE(StepUntil(IsUp, 3));
   EXPECT_TRUE(IsNear(Pilot::Position(), from + _along * 15.0f, 0.6f));
 
+  const double downTime = run->Seconds() - start + 0.1;
   Hit();
-  EXPECT_TRUE(StepUntil(IsUp, 3)) << "hit in the very frame of getting up";
+  EXPECT_TRUE(StepUntil(IsUp, downTime)) << "hit in the very frame of getting up";
   Hit();
   Step(5);
   Root().EquipSkin(CharacterType::Kitty);

@@ -109,6 +109,16 @@ TEST_F(StealingTest, AMimbletThatWasOnlyOfferedDoesNotComeAlongOrGetPutBack) {
   EXPECT_EQ(slot._state, SlotState::Steal);
 }
 
+TEST_F(StealingTest, LootThatIsGrabbedDuringATripHomeStaysBehind) {
+  Start();
+  const Slot& slot = VisitOne();
+  pilot->Hand().Press(Key::H);
+  pilot->Hand().Press(Key::E);
+  Step(5);
+  ASSERT_TRUE(IsNear(Pilot::Position(), PlayerHouse().GetPlayerPoint(), 0.5f));
+  EXPECT_TRUE(slot.IsOccupied());
+}
+
 TEST_F(StealingTest, EveryBlowSendsTheLootBackUnlessAShieldTakesIt) {
   Start();
   const std::function<void()> blows[] = {
