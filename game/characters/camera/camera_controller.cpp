@@ -19,6 +19,8 @@ constexpr float kNearestDistance = 0.5f;
 constexpr float kDistanceAfterShop = 8;
 /// A vehicle needs more room in the picture than a character.
 constexpr float kRidingShopFactor = 1.5f;
+/// A player who moves less than this in a frame is at rest.
+constexpr float kRestingStep = 0.005f;
 
 }  // namespace
 
@@ -47,9 +49,7 @@ Routine CameraController::SwitchFirstPersionCamera(Callback<> onComplete) {
   _CameraCollider->SetLimits(0, 0);
 
   _ShopCamera = Player()._shopCamera;
-  if (auto* mount = _ShopCamera->Object().FindInParents<ShopCameraMount>()) {
-    mount->FindClearView(_ShopCamera->Object(), Root()._vehicleController ? kRidingShopFactor : 1);
-  }
+  FrameShopView();
   const auto shopPose = [this] {
     return RigPose{_ShopCamera->Object().Position(), _ShopCamera->Object().Rotation()};
   };
@@ -59,7 +59,24 @@ Routine CameraController::SwitchFirstPersionCamera(Callback<> onComplete) {
   _ShopCamera->SetEnabled(true);
   _MainCamera->SetEnabled(false);
   Ui().JoyStick(false);
+  KeepShopViewFramed(token);
   onComplete();
+}
+
+void CameraController::FrameShopView() {
+  if (auto* mount = _ShopCamera->Object().FindInParents<ShopCameraMount>()) {
+    mount->FindClearView(_ShopCamera->Object(), Root()._vehicleController ? kRidingShopFactor : 1);
+  }
+}
+
+Routine CameraController::KeepShopViewFramed(CancellationToken token) {
+  for (bool wasMoving = false;;) {
+    const Vec3 before = Player().Object().Position();
+    co_await NextFrame(token);
+    const bool isMoving = Distance(before, Player().Object().Position()) > kRestingStep;
+    if (wasMoving && !isMoving) FrameShopView();
+    wasMoving = isMoving;
+  }
 }
 
 Routine CameraController::SwitchThirdPersionCamera() {

@@ -38,6 +38,9 @@ class CameraController : public Component {
 
   void OnValidate() override;
   void SwitchShopCameraCallback();
+  void FrameShopView();
+  /// Behind an open panel the player may mount, dismount or be knocked away.
+  Routine KeepShopViewFramed(CancellationToken token);
   void RememberThirdPersonView();
   RigPose CurrentPose() const;
   Routine Glide(std::function<RigPose()> destination, CancellationToken token);

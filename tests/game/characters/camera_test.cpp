@@ -1,5 +1,7 @@
 #include "engine/render/camera.h"
 
+#include <ranges>
+
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
 #include "engine/platform/input.h"
@@ -99,6 +101,21 @@ TEST_F(CameraTest, TheViewComesBackAsItWasHoweverQuicklyTheShopOpensAndCloses) {
     EXPECT_TRUE(Rig()._MainCamera->IsLive() && Ui().joystickMove->IsLive());
     EXPECT_TRUE(IsNear(Eye().Forward(), forward));
     EXPECT_NEAR(EyeDistance(), 8, 0.01f);
+  }
+}
+
+TEST_F(CameraTest, TheShopViewMakesRoomForAVehicleThatIsMountedInIt) {
+  const auto shopDistance = [] { return Length(Player()._shopCamera->Object().LocalPosition()); };
+  Rig().SwitchCameraShop();
+  StepSeconds(0.5);
+  const float onFoot = shopDistance();
+  for (const VehicleType vehicle : enumValues<VehicleType> | std::views::drop(1)) {
+    Root().EquipVehicle(vehicle);
+    StepSeconds(0.5);
+    EXPECT_GT(shopDistance(), onFoot + 1) << NameOf(vehicle);
+    Root().ExitVehicle();
+    StepSeconds(1);
+    EXPECT_NEAR(shopDistance(), onFoot, 0.01f) << NameOf(vehicle);
   }
 }
 

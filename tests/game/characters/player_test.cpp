@@ -131,6 +131,12 @@ TEST_F(PlayerTest, MountingEndsAKnockbackAndTheVehicleTakesTheSpikeTrapsTrip) {
   StepSeconds(1.5);
   EXPECT_TRUE(IsNear(Pilot::Position(), PlayerHouse().GetPlayerPoint(), 0.5f));
   EXPECT_TRUE(isSeated());
+
+  for (const VehicleType next : {VehicleType::FlyingCarpet, VehicleType::BlackDragon}) {
+    Root().EquipVehicle(next);
+    StepSeconds(1.5);
+    EXPECT_TRUE(IsNear(Pilot::Position(), PlayerHouse().GetPlayerPoint(), 1)) << "a swap stays on the spot";
+  }
 }
 
 TEST_F(PlayerTest, ATapIsOneSwingOnEitherRigEvenWhenTheRigChangesInMidSwing) {
