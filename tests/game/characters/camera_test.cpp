@@ -75,6 +75,7 @@ TEST_F(CameraTest, ItStaysInFrontOfAWallAlsoOnItsWayBackFromTheShopView) {
   BuildWallAt(chest + Player().Object().Forward() * 3.0f);
   ASSERT_TRUE(pilot->Open(*Hud().btnInventory, *Ui().inventoryPanel));
   ASSERT_TRUE(StepUntil(IsInShopView, 1));
+  EXPECT_TRUE(IsNear(Eye().Forward(), Player()._shopCamera->Object().Forward())) << "there is no cut";
   const Vec3 toShopCamera = Player()._shopCamera->Object().Position() - chest;
   EXPECT_FALSE(Physics::Raycast(chest, Normalized(toShopCamera), Length(toShopCamera)));
 

@@ -1,3 +1,4 @@
+#include "engine/animation/animator.h"
 #include "engine/effects/line_renderer.h"
 #include "engine/physics/character_mover.h"
 #include "engine/ui/button.h"
@@ -5,6 +6,8 @@
 #include "game/characters/bots/bot_controller.h"
 #include "game/characters/player/third_person_action.h"
 #include "game/characters/player/third_person_controller.h"
+#include "game/data/animator_parameters.h"
+#include "game/ui/hud/button_weapon.h"
 #include "game/ui/hud/in_game_panel.h"
 #include "game/world/effects/guide_arrows.h"
 #include "game/world/game_controller.h"
@@ -63,6 +66,23 @@ TEST_F(StealingTest, LootOutlastsAChangeOfClothesAndGoesOnlyIntoASlotThatIsReall
   EXPECT_EQ(Profile().Cup, RowOf(kKind).Cup);
   EXPECT_FALSE(Player()._scrollingArrow->IsLive());
   EXPECT_TRUE(Hud().btnBackHouse->IsLive());
+}
+
+TEST_F(StealingTest, ACarrierKeepsHoldAndADriverStaysSeatedWhateverPoseIsChosen) {
+  const auto poseAfterDrawingTheBat = [this] {
+    Hud().buttonWeapon->SetSwordWeapon();
+    StepSeconds(2);
+    const float id = PlayerAction()._Animator->GetFloat(AnimatorParameters::BLEND___IDLE__ID);
+    return static_cast<PlayerAnimType>(std::lround(id));
+  };
+  Start();
+  StealOne();
+  EXPECT_EQ(poseAfterDrawingTheBat(), PlayerAnimType::MimbletHold);
+  Root().EquipVehicle(VehicleType::CandyCar);
+  EXPECT_EQ(poseAfterDrawingTheBat(), PlayerAnimType::DriveCar);
+  EnterCollectZone();
+  Root().ExitVehicle();
+  EXPECT_EQ(poseAfterDrawingTheBat(), PlayerAnimType::Normal);
 }
 
 TEST_F(StealingTest, TheEntranceTakesLootOnlyWhenThereIsRoomAndFillsTheSecondFloorNext) {
