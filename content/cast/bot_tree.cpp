@@ -3,6 +3,8 @@
 #include "engine/assets/assets.h"
 #include "engine/behavior/behavior_tree.h"
 #include "engine/behavior/tree_builders.h"
+#include "engine/navigation/nav_agent.h"
+#include "game/characters/bots/bot_action.h"
 #include "game/characters/bots/tasks/combat_tasks.h"
 #include "game/characters/bots/tasks/conditionals.h"
 #include "game/characters/bots/tasks/errand_tasks.h"
@@ -10,6 +12,8 @@
 #include "game/characters/player/third_person_action.h"
 #include "game/layers.h"
 #include "game/shortcuts.h"
+#include "game/ui/ui_main_manager.h"
+#include "game/world/houses/house.h"
 
 namespace content {
 namespace {
@@ -31,14 +35,35 @@ TaskPtr AsSoonAs(TaskPtr conditional, TaskPtr action) {
   return Selector(Aborts::LowerPriority, std::move(conditional), ForceSuccess(std::move(action)));
 }
 
-/// Standing up leaves the agent stopped. Setting off for home, if only for a moment, releases it.
-TaskPtr GetUp() { return Selector(Leaf<BotStandUp>(), TimeLimit(0.5f, Leaf<BotLockHouse>())); }
+/// Standing up leaves the agent stopped, also when it is cut short. A bot on a spike trap stays pinned.
+TaskPtr GetGoing(SceneObject& bot) {
+  return Do([&bot] {
+    if (!bot.Get<BotAction>()._stunFx->IsActive()) bot.Get<NavAgent>().SetStopped(false);
+  });
+}
 
-TaskPtr Raid(const BotTuning& tuning) {
-  // At a full house the first way home only makes room.
-  TaskPtr carryHome = Selector(Leaf<BotStealMimbletToHouse>(), Leaf<BotStealMimbletToHouse>());
+bool IsGraceOver(const SceneObject& bot, const BotTuning& tuning) {
+  return bot.Get<BehaviorTree>().Age() > tuning.graceSeconds;
+}
+
+/// It is called off when it would hit the player too early, or too soon again.
+TaskPtr Raid(SceneObject& bot, const BotTuning& tuning) {
+  auto steal = std::make_unique<BotStealMimblet>();
+  TaskPtr untilUnfair = WaitFor([&bot, &steal = *steal, tuning] {
+    const House* victim = steal.Victim();
+    if (!victim || !victim->IsPlayers()) return false;
+    return !IsGraceOver(bot, tuning) || victim->SecondsSinceRaid() < tuning.playerHouseRestSeconds;
+  });
   return Cooldown(tuning.secondsBetweenRaids,
-                  Sequence(TimeLimit(tuning.errandSeconds, Leaf<BotStealMimblet>()), std::move(carryHome)));
+                  Race(TimeLimit(tuning.errandSeconds, std::move(steal)), std::move(untilUnfair)));
+}
+
+/// At a full house the first run only makes room.
+TaskPtr CarryHome(SceneObject& bot) {
+  const auto run = [&bot] {
+    return When(If([&bot] { return !bot.Get<BotAction>()._StealSlot; }), Leaf<BotStealMimbletToHouse>());
+  };
+  return Sequence(run(), run());
 }
 
 TaskPtr Lock(const BotTuning& tuning) {
@@ -57,9 +82,16 @@ TaskPtr StrollAndWatch(SceneObject& bot) {
   return Sequence(std::move(forget), Race(std::move(watch), std::move(untilSeen)));
 }
 
-/// Chases and swings once, for as long as nobody else has just struck the player.
-TaskPtr Fight(const BotTuning& tuning) {
-  TaskPtr isFairGame = If([=] { return PlayerAction().SecondsSinceHit() > tuning.playerRecoverySeconds; });
+/// Nobody strikes a player who is reading a panel, and a thief is left in peace for less long than others.
+bool IsPlayerFairGame(const SceneObject& bot, const BotTuning& tuning) {
+  const pThirdPersonAction& player = PlayerAction();
+  const float peace = player.IsCarrying() ? tuning.playerRecoverySeconds : tuning.playerPeaceSeconds;
+  return player.SecondsSinceHit() > peace && IsGraceOver(bot, tuning) && !Ui().IsAnyPopupActive();
+}
+
+/// Chases and swings once.
+TaskPtr Fight(SceneObject& bot, const BotTuning& tuning) {
+  TaskPtr isFairGame = If([&bot, tuning] { return IsPlayerFairGame(bot, tuning); });
   TaskPtr chase =
       Sequence(Aborts::Self, std::move(isFairGame), TimeLimit(tuning.chaseSeconds, Leaf<BotChase>()));
   return Cooldown(tuning.secondsBetweenChases,
@@ -69,7 +101,7 @@ TaskPtr Fight(const BotTuning& tuning) {
 /// A bot that does not feel like fighting walks on all the same.
 TaskPtr Patrol(SceneObject& bot, const BotTuning& tuning) {
   TaskPtr walkOn = TimeLimit(kStrollSeconds, Leaf<BotPatrol>());
-  return ForceSuccess(Sequence(StrollAndWatch(bot), Selector(Fight(tuning), std::move(walkOn))));
+  return ForceSuccess(Sequence(StrollAndWatch(bot), Selector(Fight(bot, tuning), std::move(walkOn))));
 }
 
 }  // namespace
@@ -85,20 +117,25 @@ BotTuning LoadBotTuning() {
           .attackRange = read("attackRange"),
           .chaseSeconds = read("chaseSeconds"),
           .secondsBetweenChases = read("secondsBetweenChases"),
+          .graceSeconds = read("graceSeconds"),
           .playerRecoverySeconds = read("playerRecoverySeconds"),
+          .playerPeaceSeconds = read("playerPeaceSeconds"),
           .secondsBetweenRaids = read("secondsBetweenRaids"),
+          .playerHouseRestSeconds = read("playerHouseRestSeconds"),
           .secondsBetweenLocks = read("secondsBetweenLocks"),
           .errandSeconds = read("errandSeconds")};
 }
 
 TaskPtr MakeBotTree(SceneObject& bot, const BotTuning& tuning) {
   return Repeat(
-      Sequence(AsSoonAs(Leaf<IsStun>(), Leaf<BotStun>()),  //
-               AsSoonAs(Leaf<IsHit>(), GetUp()),           //
-               Leaf<BotWait>(),                            //
+      Sequence(AsSoonAs(Leaf<IsStun>(), Leaf<BotStun>()),    //
+               AsSoonAs(Leaf<IsHit>(), Leaf<BotStandUp>()),  //
+               GetGoing(bot),                                //
+               Leaf<BotWait>(),                              //
                When(Leaf<CheckBuyMimblet>(), TimeLimit(tuning.errandSeconds, Leaf<BotBuyMimblet>())),
-               When(Leaf<CheckStealMimblet>(), Raid(tuning)),  //
-               When(Leaf<CheckReturnToLock>(), Lock(tuning)),  //
+               When(Leaf<CheckStealMimblet>(), Raid(bot, tuning)),  //
+               CarryHome(bot),                                      //
+               When(Leaf<CheckReturnToLock>(), Lock(tuning)),       //
                Patrol(bot, tuning)));
 }
 

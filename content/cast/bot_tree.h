@@ -12,9 +12,15 @@ struct BotTuning {
   /// After this long a chase is given up.
   float chaseSeconds = 0;
   float secondsBetweenChases = 0;
-  /// How long all bots leave a player alone who has just got up.
+  /// For this long after they start, the bots neither rob nor strike the player.
+  float graceSeconds = 0;
+  /// How long all bots leave a player alone who has just been struck: one who carries loot, and one who does
+  /// not.
   float playerRecoverySeconds = 0;
+  float playerPeaceSeconds = 0;
   float secondsBetweenRaids = 0;
+  /// How long all bots keep out of the player's house after one of them has raided it.
+  float playerHouseRestSeconds = 0;
   /// From one lock to the next attempt. It is longer than a lock, so every house stands open at times.
   float secondsBetweenLocks = 0;
   /// After this long a walk to the road, to a victim or to the lock pad is given up.

@@ -27,6 +27,16 @@ class DoTask : public ActionTask {
   std::function<void()> _call;
 };
 
+class WaitForTask : public ActionTask {
+ public:
+  explicit WaitForTask(std::function<bool()> test) : _test(std::move(test)) {}
+
+ private:
+  TaskStatus OnTick() override { return _test() ? TaskStatus::Success : TaskStatus::Running; }
+
+  std::function<bool()> _test;
+};
+
 class PassTask : public ActionTask {
  public:
   explicit PassTask(float seconds) : _seconds(seconds) {}
@@ -43,6 +53,7 @@ class PassTask : public ActionTask {
 
 TaskPtr If(std::function<bool()> test) { return std::make_unique<IfTask>(std::move(test)); }
 TaskPtr Do(std::function<void()> call) { return std::make_unique<DoTask>(std::move(call)); }
+TaskPtr WaitFor(std::function<bool()> test) { return std::make_unique<WaitForTask>(std::move(test)); }
 TaskPtr Pass(float seconds) { return std::make_unique<PassTask>(seconds); }
 
 }  // namespace engine::bt

@@ -88,6 +88,8 @@ TaskPtr Leaf(const std::function<void(T&)>& setUp = {}) {
 TaskPtr If(std::function<bool()> test);
 /// An action that makes a call and succeeds.
 TaskPtr Do(std::function<void()> call);
+/// An action that runs until the test holds.
+TaskPtr WaitFor(std::function<bool()> test);
 /// An action that succeeds after that many seconds.
 TaskPtr Pass(float seconds);
 

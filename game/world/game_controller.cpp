@@ -138,6 +138,7 @@ Routine GameController::HouseBack() {
 
 void GameController::TakeDamageFromEnemy(Vec3 attackerPosition, Collider& /*player*/,
                                          SceneObject* rootTransform) {
+  PlayerAction().NoteBlow();
   if (_vehicleController) {
     if (!_vehicleController->IsHit) _vehicleController->TakeDamage(rootTransform);
   } else if (!_pThirdPersonController->IsHitAttack()) {

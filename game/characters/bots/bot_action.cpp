@@ -76,6 +76,7 @@ void BotAction::StealMimblet(Slot& slot) {
   slot._mimbletMonster->BeCarried(Object(), *_BotController->_mimbletPoint);
   slot.Cancel();
   slot.ShowMoneyLabel(false);
+  slot._house->NoteRaid();
   Hold(slot);
 }
 

@@ -156,6 +156,8 @@ void pThirdPersonAction::SetHit(bool isHit) {
 
 void pThirdPersonAction::OnHit() { Log::Info("OnHit called"); }
 
+void pThirdPersonAction::NoteBlow() { _recoveredAt = Time::Now(); }
+
 double pThirdPersonAction::SecondsSinceHit() const { return _IsHit ? 0 : Time::Now() - _recoveredAt; }
 
 bool pThirdPersonAction::CheckHasShield() {

@@ -50,7 +50,9 @@ class pThirdPersonAction : public CharacterAction {
   void SetAttack();
   void SetHit(bool isHit);
   virtual void OnHit();
-  /// Game seconds since the player last got up from a hit; 0 while down.
+  /// For every blow, also one that a shield or a vehicle takes.
+  void NoteBlow();
+  /// Game seconds since the player last took a blow or got up from one; 0 while down.
   double SecondsSinceHit() const;
   /// Uses up a shield if there is one, and says so.
   bool CheckHasShield();

@@ -1,5 +1,6 @@
 #include "game/world/houses/house.h"
 
+#include "engine/core/clock.h"
 #include "engine/text/world_text.h"
 #include "framework/core/extensions/list_extensions.h"
 #include "game/characters/player/third_person_action.h"
@@ -80,6 +81,10 @@ void House::UnlockFloor2() {
   // The new floor joins a running lock, and opens with the rest of the house.
   if (GroundFloor().houseDoor->Object().IsActive()) SecondFloor().houseDoor->SetWallLockActive(true);
 }
+
+void House::NoteRaid() { _raidedAt = Time::Now(); }
+
+double House::SecondsSinceRaid() const { return Time::Now() - _raidedAt; }
 
 bool House::IsUnlocked() const {
   return std::ranges::none_of(floors, [](const Ref<FloorManager>& floor) {

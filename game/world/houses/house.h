@@ -51,6 +51,9 @@ class House : public Component {
   /// Puts down what the player carries.
   void OnTriggerCollectionZone();
   void UnlockFloor2();
+  /// A bot has just picked up one of its mimblets.
+  void NoteRaid();
+  double SecondsSinceRaid() const;
 
   /// True while no lock runs. A closed second floor is no lock.
   bool IsUnlocked() const;
@@ -85,6 +88,7 @@ class House : public Component {
 
   std::vector<Ref<SceneObject>> posTrapUsed;
   int quantityTrap = 0;
+  double _raidedAt = -1e9;
 };
 
 }  // namespace game

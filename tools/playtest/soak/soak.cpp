@@ -189,6 +189,7 @@ void Soak::PrintFigures(double realSeconds) const {
   add("bot_locks", _tally.botLocks.times);
   add("bot_hits", _tally.botHits.times);
   addReal("first_bot_hit_s", _tally.botHits.firstSeconds);
+  add("turret_hits", _tally.turretHits.times);
   add("bots_struck", _tally.botsStruck.times);
   addReal("longest_bot_stall_s", _tally.longestStallSeconds);
   addReal("least_open_share", _tally.LeastOpenShare());

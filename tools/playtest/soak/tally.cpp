@@ -4,10 +4,13 @@
 
 #include "engine/behavior/behavior_tree.h"
 #include "engine/core/clock.h"
+#include "engine/navigation/nav_agent.h"
+#include "engine/physics/collider.h"
 #include "game/characters/bots/bot_action.h"
 #include "game/characters/bots/bot_controller.h"
 #include "game/characters/companions/vehicle_controller.h"
 #include "game/characters/player/third_person_action.h"
+#include "game/characters/player_take_damage.h"
 #include "game/data/game_manager.h"
 #include "game/shortcuts.h"
 #include "game/ui/offers/ads_bonus_reward_panel.h"
@@ -24,6 +27,12 @@ namespace {
 
 /// Keeps the new value, and says whether it has just become true.
 bool Begins(bool& kept, bool value) { return !std::exchange(kept, value) && value; }
+
+bool IsAnyBotSwinging() {
+  return std::ranges::any_of(Houses().botLists, [](const Ref<BotController>& bot) {
+    return bot->_botAction->_SwordGo->attackCollider->IsEnabled();
+  });
+}
 
 int HouseLevel() { return Profile().upgradeBaseLevelProfiles.houseLevel; }
 
@@ -68,7 +77,9 @@ void Tally::ObserveSlot(SlotNote& note, double now) {
 void Tally::ObservePlayer(double now) {
   const Ref<VehicleController> vehicle = Root()._vehicleController;
   _wasCarrying = PlayerAction().IsCarrying();
-  if (Begins(_isPlayerHit, PlayerAction()._IsHit || (vehicle && vehicle->IsHit))) botHits.Add(now);
+  if (Begins(_isPlayerHit, PlayerAction()._IsHit || (vehicle && vehicle->IsHit))) {
+    (IsAnyBotSwinging() ? botHits : turretHits).Add(now);
+  }
   if (Begins(_isInAdBreak, Ui().adsBonusRewardPanel->IsVisible())) adBreaks.Add(now);
   if (Begins(_isAtChest, Ui().treasureChestPanel->IsVisible())) chests.Add(now);
   if (std::exchange(_houseLevel, HouseLevel()) != HouseLevel()) upgrades.Add(now);
@@ -93,9 +104,9 @@ void Tally::ObserveStall(BotNote& note, float seconds) {
   note.stallSeconds += seconds;
   if (note.stallSeconds <= longestStallSeconds) return;
   longestStallSeconds = note.stallSeconds;
-  longestStallReport =
-      fmt::format("{} stands at ({:.1f}, {:.1f}, {:.1f}) in {}", note.bot->Object().name, at.x, at.y, at.z,
-                  fmt::join(note.bot->_behaviorTree->RunningTasks(), ", "));
+  longestStallReport = fmt::format("{}{} stands at ({:.1f}, {:.1f}, {:.1f}) in {}", note.bot->Object().name,
+                                   note.bot->_botAction->_Agent->IsStopped() ? ", stopped," : "", at.x, at.y,
+                                   at.z, fmt::join(note.bot->_behaviorTree->RunningTasks(), ", "));
 }
 
 double Tally::LeastOpenShare() const {

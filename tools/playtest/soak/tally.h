@@ -28,8 +28,8 @@ class Tally {
   /// Mimblets that a bot took out of a slot of the player's house, and those that it got home with.
   Count raided, robbed;
   Count botPurchases, botThefts, botLocks;
-  /// Blows that bots have dealt the player, and the other way round.
-  Count botHits, botsStruck;
+  /// Blows that have knocked the player back, and those that have knocked a bot back.
+  Count botHits, turretHits, botsStruck;
   /// The longest that a bot has stayed within a unit of one spot, ad breaks apart, and what it was at.
   double longestStallSeconds = 0;
   std::string longestStallReport;

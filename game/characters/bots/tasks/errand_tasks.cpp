@@ -56,6 +56,8 @@ void BotBuyMimblet::OnExit() {
   Bot()._canBuyMimblet = false;
 }
 
+House* BotStealMimblet::Victim() const { return targetSlot ? targetSlot->_house.Get() : nullptr; }
+
 void BotStealMimblet::OnEnter() {
   if (const House* house = Houses().GetRandomUnlockedHouseWithMimblet(Bot()._houseId)) {
     targetSlot = house->GetRandomSlotWithMimblet();

@@ -17,6 +17,10 @@ class BotBuyMimblet : public BaseBotAction {
 
 /// Goes to an open house and picks up one of its mimblets. It succeeds with the loot in its hands.
 class BotStealMimblet : public BaseBotAction {
+ public:
+  /// The house that it has picked, or null.
+  House* Victim() const;
+
   void OnEnter() override;
   TaskStatus OnTick() override;
 
