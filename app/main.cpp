@@ -3,7 +3,6 @@
 #include <exception>
 #include <iostream>
 #include <random>
-#include <sstream>
 
 #include <CLI/CLI.hpp>
 
@@ -15,6 +14,7 @@
 #include "engine/platform/haptics.h"
 #include "engine/platform/main_loop.h"
 #include "engine/platform/preferences.h"
+#include "engine/platform/screen_size.h"
 #include "engine/platform/window.h"
 #include "standins/standins.h"
 
@@ -30,27 +30,12 @@ struct Options {
   bool keepsLog = false;
 };
 
-Screen ParseSize(const std::string& text) {
-  constexpr int kLeast = 200;
-  constexpr int kMost = 8192;
-  Screen screen;
-  char separator = 0;
-  std::istringstream stream(text);
-  const bool isRead =
-      stream >> screen.width >> separator >> screen.height && separator == 'x' && stream.eof();
-  if (!isRead || std::min(screen.width, screen.height) < kLeast ||
-      std::max(screen.width, screen.height) > kMost) {
-    throw CLI::ValidationError("--size", fmt::format("expected WxH, each from {} to {}", kLeast, kMost));
-  }
-  return screen;
-}
-
 void Describe(CLI::App& app, Options& options) {
   app.add_option("--save", options.engine.savePath, "Keep progress here instead of in the user's data folder")
       ->type_name("FILE");
   app.add_option("--seed", options.engine.seed, "Seed of the game's luck; a random one by default")
       ->type_name("N");
-  const auto setSize = [&options](const std::string& text) { options.engine.screen = ParseSize(text); };
+  const auto setSize = [&options](const std::string& text) { options.engine.screen = ParseScreenSize(text); };
   app.add_option_function<std::string>("--size", setSize, "Size of the window; 1280x720 by default")
       ->type_name("WxH");
   app.add_flag("--log", options.keepsLog, "Write the game's log to stderr");

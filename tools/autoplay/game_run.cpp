@@ -36,6 +36,7 @@ void GameRun::Launch() {
 
 void GameRun::Step(int frames) {
   for (; frames > 0; --frames) {
+    for (const auto& call : beforeFrame) call();
     _engine.value().Step(kFrame);
     ++_frames;
     for (const auto& call : afterFrame) call();

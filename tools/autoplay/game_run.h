@@ -35,7 +35,8 @@ class GameRun {
  public:
   static constexpr float kFrame = 1.0f / 60;
 
-  /// Called after every frame. They must not play frames themselves.
+  /// Called before and after every frame. They must not play frames themselves.
+  std::vector<std::function<void()>> beforeFrame;
   std::vector<std::function<void()>> afterFrame;
 
   /// Launches the game. It stands at the start of the loading scene, where `Profile()` can be changed.

@@ -5,11 +5,12 @@
 #include "engine/assets/assets.h"
 #include "engine/engine.h"
 #include "engine/platform/window.h"
-#include "tools/model_viewer/contact_sheet.h"
+#include "tools/contact_sheet/contact_sheet.h"
 
 namespace model_viewer {
 namespace {
 
+using namespace contact_sheet;
 using namespace engine;
 
 /// The widest sheet that is laid out without being asked for.

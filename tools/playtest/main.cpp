@@ -10,6 +10,8 @@ int main(int argc, char** argv) {
   CLI::App app("The automatic player of Mimblet Raid. It acts only as a person can.", "playtest");
   try {
     app.require_subcommand(1);
+    playtest::AddTourCommand(app);
+    playtest::AddBenchCommand(app);
     playtest::AddSoakCommand(app);
     app.parse(argc, argv);
   } catch (const CLI::ParseError& error) {

@@ -5,7 +5,7 @@
 
 #include "engine/models/still.h"
 
-namespace model_viewer {
+namespace contact_sheet {
 
 /// One picture of a sheet.
 struct Cell {
@@ -16,6 +16,8 @@ struct Cell {
   float progress = 0;
   /// Cells with the same number are framed together, so that their sizes and places can be compared.
   int frameGroup = 0;
+  /// Written under the picture.
+  std::string caption;
 };
 
 struct SheetOptions {
@@ -25,7 +27,7 @@ struct SheetOptions {
   bool isIconStyle = false;
 };
 
-/// Needs an engine with a window.
+/// Needs an engine with a window, and an empty scene.
 engine::Bitmap DrawSheet(const std::vector<Cell>& cells, const SheetOptions& options);
 
-}  // namespace model_viewer
+}  // namespace contact_sheet

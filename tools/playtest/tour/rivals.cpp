@@ -1,0 +1,150 @@
+#include "engine/scene/scene.h"
+#include "engine/ui/button.h"
+#include "game/characters/bots/bot_action.h"
+#include "game/characters/bots/bot_controller.h"
+#include "game/characters/player/third_person_action.h"
+#include "game/ui/hud/button_weapon.h"
+#include "game/ui/hud/in_game_panel.h"
+#include "game/ui/notices/warning_panel.h"
+#include "game/ui/ui_main_manager.h"
+#include "game/world/houses/floor_manager.h"
+#include "game/world/houses/house.h"
+#include "game/world/houses/house_manager.h"
+#include "game/world/houses/slot.h"
+#include "game/world/houses/slot_triggers.h"
+#include "game/world/mimblets/mimblet_monster.h"
+#include "game/world/traps/gun_turret.h"
+#include "game/world/traps/trap_stock.h"
+#include "tools/playtest/tour/leg.h"
+
+namespace playtest {
+namespace {
+
+/// Time for the bots to get round to anything that they do by themselves.
+constexpr double kPatience = 600;
+
+float GapTo(const Component& other) { return Distance(Pilot::Position(), other.Object().Position()); }
+
+Vec3 DoorOf(const House& house) { return house.GetCollectionTransform().Position(); }
+
+/// Of the bots whose houses `isWanted` accepts, the one who lives nearest; or null.
+BotController* Neighbour(const std::function<bool(const House&)>& isWanted) {
+  BotController* nearest = nullptr;
+  for (const Ref<BotController>& bot : Houses().botLists) {
+    if (!isWanted(bot->Home())) continue;
+    if (!nearest || GapTo(bot->Home()) < GapTo(nearest->Home())) nearest = bot.Get();
+  }
+  return nearest;
+}
+
+BotController& NearestBot() {
+  return **std::ranges::min_element(Houses().botLists, {}, [](const auto& bot) { return GapTo(*bot); });
+}
+
+void StealFromANeighbour(Leg& leg) {
+  const auto isOpen = [](const House& house) { return house.IsUnlocked() && house.HasMimblet(); };
+  Must(Leg::Persist([&] {
+    if (!leg.run.StepUntil([&] { return Neighbour(isOpen); }, kPatience)) return false;
+    const auto& slots = Neighbour(isOpen)->Home().GroundFloor().floorSlots;
+    const auto slot = std::ranges::find_if(slots, [](const auto& each) { return each->IsOccupied(); });
+    if (!leg.pilot.Steal(**slot)) return false;
+    const Vec3 doorstep = (*slot)->_house->GetPlayerPoint();
+    leg.pilot.isDistracted = [] { return !PlayerAction().IsCarrying(); };
+    const bool isOut = leg.pilot.WalkTo(doorstep);
+    leg.pilot.isDistracted = {};
+    return isOut;
+  }));
+  leg.AimAt(DoorOf(PlayerHouse()), 18);
+  leg.Photo("theft-with-guide-arrow");
+  leg.AimAtFace();
+  leg.Photo("carrying");
+  Must(leg.pilot.CarryHome());
+}
+
+void FindALockedHouse(Leg& leg) {
+  const auto isLocked = [](const House& house) { return !house.IsUnlocked(); };
+  Ref<House> house;
+  Must(Leg::Persist([&] {
+    if (!leg.run.StepUntil([&] { return Neighbour(isLocked); }, kPatience)) return false;
+    house = Neighbour(isLocked)->Home();
+    return leg.pilot.WalkTo(house->GetPlayerPoint()) && leg.pilot.WalkTo(DoorOf(*house), 7) && isLocked(*house);
+  }));
+  leg.AimAt(DoorOf(*house), 12);
+  leg.Photo("locked-house");
+}
+
+void TradeBlows(Leg& leg) {
+  // A bot that is followed about turns on the player sooner or later.
+  const auto isStruck = [] { return PlayerAction()._IsHit; };
+  leg.pilot.Follow(NearestBot().Object(), isStruck, kPatience);
+  Must(isStruck());
+  leg.PhotoAfter(0.1, "struck-by-a-bot");
+  Must(Leg::Persist([&] { return leg.pilot.Strike(NearestBot()); }));
+  leg.PhotoAfter(0.05, "striking-back");
+}
+
+void UseBoosters(Leg& leg) {
+  Must(leg.pilot.Tap(*Hud().btnBonusGold) && leg.pilot.WatchAd());
+  leg.PhotoAfter(1.5, "booster-double-gold");
+  Must(leg.pilot.Tap(*Hud().btnFreezeAI) && leg.pilot.WatchAd());
+  leg.PhotoAfter(0.3, "booster-freeze");
+  const BotController& bot = NearestBot();
+  Must(leg.pilot.Follow(bot.Object(), [&] { return GapTo(bot) < 4; }));
+  leg.AimAt(bot.Object().Position(), 25);
+  leg.Photo("frozen-bot");
+}
+
+void Place(Leg& leg, WeaponType trap, Vec3 from) {
+  Must(leg.pilot.WalkTo(from) && leg.pilot.Wield(trap) && leg.pilot.Tap(*Hud().buttonWeapon->btnUseWeapon));
+  Must(!TrapStock::Placed(trap).empty());
+}
+
+/// A point in the player's hall: so far in from the door, and so far to the side.
+Vec3 InHall(float depth, float side) {
+  return PlayerHouse().Object().Position() + PlayerHouse().Object().Rotation() * Vec3(side, 0, -depth);
+}
+
+}  // namespace
+
+void TourRaid(Leg& leg) {
+  PrepareEarlyGame(Profile());
+  leg.run.EnterGame();
+  leg.run.StepSeconds(5);
+  StealFromANeighbour(leg);
+  FindALockedHouse(leg);
+  TradeBlows(leg);
+  UseBoosters(leg);
+}
+
+void TourDefence(Leg& leg) {
+  PrepareEarlyGame(Profile());
+  InventoryProfiles& inventory = Profile().inventoryProfile;
+  inventory.bearTrap = inventory.spikeTrap = inventory.gunTurret = 2;
+  Profile().boosterProfile.shield = 3;
+  Profile().boosterProfile.magicKey = 1;
+  leg.run.EnterGame();
+  leg.AimAtFace();
+  leg.Photo("booster-shield");
+
+  Must(leg.pilot.WalkTo(InHall(19, -2)));
+  leg.AimAt(InHall(6, 0));
+  Must(leg.run.StepUntil([] { return Ui().warningPanel->IsVisible(); }, kPatience));
+  leg.PhotoAfter(0.4, "warning-banner");
+
+  Must(leg.pilot.LockHouse());
+  Place(leg, WeaponType::SpikeTrap, InHall(8, -3));
+  Place(leg, WeaponType::BearTrap, InHall(6, 0));
+  Place(leg, WeaponType::GunTurret, InHall(9, 3));
+  Must(leg.pilot.WalkTo(InHall(14, -2)));
+  leg.AimAt(InHall(0, 2));
+  leg.Photo("traps-behind-the-lock");
+
+  const auto isFiring = [] {
+    return std::ranges::any_of(Use<Scene>().FindAll<Bullet>(),
+                               [](const auto& bullet) { return bullet->houseId == Config().playerHouseId; });
+  };
+  Must(leg.run.StepUntil(isFiring, kPatience));
+  leg.PhotoAfter(0.04, "turret-firing");
+}
+
+}  // namespace playtest
