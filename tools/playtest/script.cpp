@@ -60,7 +60,8 @@ void PrepareLateGame(PlayerProfiles& profile) {
   profile.latestMimblet = profile.mimbletInventory.back();
 
   profile.outfitProfile.choosedSkin = 1;
-  profile.outfitProfile.skinUnlocked.assign(enumValues<CharacterType>.begin(), enumValues<CharacterType>.end());
+  profile.outfitProfile.skinUnlocked.assign(enumValues<CharacterType>.begin(),
+                                            enumValues<CharacterType>.end());
   profile.outfitProfile.skinEquip = CharacterType::DivineSentinel;
   InventoryProfiles& inventory = profile.inventoryProfile;
   inventory.vehicleUnlocked = AllButFirst<VehicleType>();

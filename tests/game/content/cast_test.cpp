@@ -38,8 +38,8 @@ class CastTest : public PictureTest {
 
   /// Each kind has a template that shows something, and no more than `sharers` kinds show the same.
   template <class Kind, class Recipe>
-  static void ExpectModels(const ByKind<Kind, Recipe>& recipes, const std::vector<Kind>& kinds = Kinds<Kind>(),
-                           int sharers = 1) {
+  static void ExpectModels(const ByKind<Kind, Recipe>& recipes,
+                           const std::vector<Kind>& kinds = Kinds<Kind>(), int sharers = 1) {
     std::map<std::set<const Model*>, int> uses;
     for (const Kind kind : kinds) {
       ASSERT_TRUE(recipes[kind]) << NameOf(kind);

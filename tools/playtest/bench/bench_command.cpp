@@ -1,6 +1,5 @@
-#include <sys/resource.h>
-
 #include <CLI/CLI.hpp>
+#include <sys/resource.h>
 
 #include "engine/render/renderer.h"
 #include "engine/ui/button.h"
@@ -114,9 +113,9 @@ Pass PlayRoute(bool isDrawn) {
   const auto note = [&](std::string_view name) {
     const Timings frames = meter.Take();
     pass.frames.insert(pass.frames.end(), frames.begin(), frames.end());
-    fmt::print("{:<8}{:<9}{:>5} frames, mean {:6.3f} ms, p99 {:6.2f} ms, worst {:6.1f} ms, {:>5} triangles\n", name,
-               isDrawn ? "drawn" : "undrawn", frames.size(), MeanMilliseconds(frames), Percentile(frames, 0.99),
-               Percentile(frames, 1), MostTriangles(frames));
+    fmt::print("{:<8}{:<9}{:>5} frames, mean {:6.3f} ms, p99 {:6.2f} ms, worst {:6.1f} ms, {:>5} triangles\n",
+               name, isDrawn ? "drawn" : "undrawn", frames.size(), MeanMilliseconds(frames),
+               Percentile(frames, 0.99), Percentile(frames, 1), MostTriangles(frames));
   };
   run.EnterGame();
   note("arrival");
@@ -144,8 +143,9 @@ void Bench() {
   fmt::print(R"({{"fps": {:.1f}, "frame_ms_p99": {:.1f}, "triangles_max": {}, "sim_us": {:.0f}, )"
              R"("scene_load_ms": {:.0f}, "rss_mb": {:.0f}}})"
              "\n",
-             1000 / MeanMilliseconds(drawn.frames), Percentile(drawn.frames, 0.99), MostTriangles(drawn.frames),
-             1000 * MeanMilliseconds(undrawn.frames), drawn.sceneLoadMilliseconds, megabytes);
+             1000 / MeanMilliseconds(drawn.frames), Percentile(drawn.frames, 0.99),
+             MostTriangles(drawn.frames), 1000 * MeanMilliseconds(undrawn.frames),
+             drawn.sceneLoadMilliseconds, megabytes);
 }
 
 }  // namespace

@@ -22,8 +22,10 @@ void Album::Take(std::string_view name) {
 }
 
 void Album::KeepFirst(std::size_t count) {
-  Finish();
-  for (; Count() > count; _pictures.pop_back()) std::filesystem::remove(_pictures.back().file);
+  for (; Count() > count; _pictures.pop_back()) {
+    _pictures.back().written.get();
+    std::filesystem::remove(_pictures.back().file);
+  }
 }
 
 void Album::Finish() {

@@ -13,16 +13,15 @@ namespace {
 using namespace content;
 using contact_sheet::Cell;
 
-constexpr std::pair<const char*, const char*> kProps[]{
-    {"items/prizes/bat", "Bat"},
-    {"items/bear_trap", "Bear Trap"},
-    {"items/spike_trap", "Spike Trap"},
-    {"items/gun_turret", "Gun Turret"},
-    {"items/prizes/shield", "Shield"},
-    {"items/prizes/magic_key", "Magic Key"},
-    {"items/chest_wooden", "Wooden Chest"},
-    {"items/chest_silver", "Silver Chest"},
-    {"items/chest_golden", "Golden Chest"}};
+constexpr std::pair<const char*, const char*> kProps[]{{"items/prizes/bat", "Bat"},
+                                                       {"items/bear_trap", "Bear Trap"},
+                                                       {"items/spike_trap", "Spike Trap"},
+                                                       {"items/gun_turret", "Gun Turret"},
+                                                       {"items/prizes/shield", "Shield"},
+                                                       {"items/prizes/magic_key", "Magic Key"},
+                                                       {"items/chest_wooden", "Wooden Chest"},
+                                                       {"items/chest_silver", "Silver Chest"},
+                                                       {"items/chest_golden", "Golden Chest"}};
 
 Cell CellOf(const std::string& model, std::string caption, Finish finish = Finish::None) {
   return {.models = {{model, {Material::Make(finish)}}},

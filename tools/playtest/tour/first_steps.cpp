@@ -36,33 +36,35 @@ void SeeTheRoad(Leg& leg) {
 }
 
 void WishForTooMuch(Leg& leg) {
-  Must(Leg::Persist([&] {
-    return leg.pilot.Approach(Must(NearestOnRoad(std::not_fn(IsAffordable)))) &&
-           leg.pilot.Tap(*Hud().buyMimbletBtn);
-  }));
+  leg.Persist([&] {
+    leg.Meet(std::not_fn(IsAffordable));
+    Must(leg.pilot.Tap(*Hud().buyMimbletBtn));
+  });
   leg.PhotoOf(*Ui().notEnoughMoneyPanel, "toast-not-enough-gold");
   leg.run.StepSeconds(2);
 }
 
 Slot& BuyTheFirst(Leg& leg) {
   Ref<MimbletMonster> mimblet;
-  Must(Leg::Persist([&] {
-    mimblet = Must(NearestOnRoad(IsAffordable));
-    return leg.pilot.Approach(*mimblet);
-  }));
-  leg.AimAt(mimblet->Object().Position(), 30);
-  leg.Photo("buying");
-  Must(leg.pilot.Buy(*mimblet));
+  leg.Persist([&] {
+    mimblet = leg.Meet(IsAffordable);
+    leg.AimAt(mimblet->Object().Position(), 30);
+    Must(Hud().buyMimbletBtn->IsActive());
+    leg.Photo("buying");
+    Must(leg.pilot.Buy(*mimblet));
+  });
 
   const Vec3 door = PlayerHouse().GetCollectionTransform().Position();
-  Must(leg.pilot.Follow(mimblet->Object(), [&] { return Distance(mimblet->Object().Position(), door) < 14; }));
-  leg.AimAt(door, 8);
-  leg.PhotoAfter(0.6, "the-walk-home");
+  Must(leg.pilot.WalkTo(PlayerHouse().GetPlayerPoint()));
+  leg.AimAt(door);
+  Must(leg.run.StepUntil([&] { return Distance(Flat(mimblet->Object().Position()), Flat(door)) < 7; }, 60));
+  leg.Photo("the-walk-home");
   return *mimblet->slot;
 }
 
 void CollectAndSell(Leg& leg, Slot& slot) {
-  leg.WalkUpTo(slot._slotButton->Object().Position(), 3.5f);
+  Must(leg.pilot.LockHouse());
+  Must(leg.pilot.WalkTo(slot._slotButton->Object().Position() + slot.Object().Forward() * 3.0f));
   leg.AimAt(slot.Object().Position(), 20);
   Must(leg.run.StepUntil([&] { return slot.money >= 10; }, 30));
   leg.Photo("earning");

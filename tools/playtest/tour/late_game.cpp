@@ -31,10 +31,10 @@ Vec3 MiddleOf(const FloorManager& floor) {
 }
 
 void WishForOneMore(Leg& leg) {
-  Must(Leg::Persist([&] {
-    return leg.pilot.Approach(Must(NearestOnRoad(&MimbletMonster::IsForSale))) &&
-           leg.pilot.Tap(*Hud().buyMimbletBtn);
-  }));
+  leg.Persist([&] {
+    leg.Meet(&MimbletMonster::IsForSale);
+    Must(leg.pilot.Tap(*Hud().buyMimbletBtn));
+  });
   leg.PhotoOf(*Ui().noEmptySlotPanel, "toast-house-full");
 }
 

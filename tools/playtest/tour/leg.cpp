@@ -14,6 +14,18 @@ namespace {
 constexpr double kWayInSeconds = 0.7;
 constexpr int kMostAttempts = 12;
 
+MimbletMonster* NearestOnRoad(const std::function<bool(const MimbletMonster&)>& isWanted) {
+  const auto gapTo = [](const MimbletMonster& mimblet) {
+    return Distance(mimblet.Object().Position(), Pilot::Position());
+  };
+  MimbletMonster* nearest = nullptr;
+  for (const Ref<MimbletMonster>& mimblet : Root()._mimbletSpawnManager->mimblets) {
+    if (!mimblet->IsForSale() || !isWanted(*mimblet)) continue;
+    if (!nearest || gapTo(*mimblet) < gapTo(*nearest)) nearest = mimblet.Get();
+  }
+  return nearest;
+}
+
 }  // namespace
 
 Leg::Leg(Album& album, const EngineOptions& options)
@@ -45,27 +57,30 @@ void Leg::AimAtFace(float aside) { Aim(Heading(-Root().ActiveBody().Object().For
 
 void Leg::WalkUpTo(Vec3 point, float distance) { Must(pilot.WalkTo(point, distance)); }
 
+MimbletMonster& Leg::Meet(const std::function<bool(const MimbletMonster&)>& isWanted) {
+  constexpr double kLongestWait = 60;
+  MimbletMonster* mimblet = nullptr;
+  Persist([&] {
+    Must(run.StepUntil([&] { return mimblet = NearestOnRoad(isWanted); }, kLongestWait));
+    Must(pilot.Approach(*mimblet));
+  });
+  return *mimblet;
+}
+
 void Leg::Earn(const ProgressReward& ring, const std::function<bool()>& isEarned) {
-  Must(Persist([&] { return pilot.FillRing(ring) && pilot.WatchAd() && run.StepUntil(isEarned, 1); }));
+  Persist([&] { Must(pilot.FillRing(ring) && pilot.WatchAd() && run.StepUntil(isEarned, 1)); });
 }
 
-bool Leg::Persist(const std::function<bool()>& attempt) {
-  for (int count = 0; count < kMostAttempts; ++count) {
-    if (attempt()) return true;
+void Leg::Persist(const std::function<void()>& steps) {
+  const std::size_t picturesBefore = _album.Count();
+  for (int attempt = 1;; ++attempt) {
+    try {
+      return steps();
+    } catch (const StepFailed&) {
+      if (attempt == kMostAttempts) throw;
+      _album.KeepFirst(picturesBefore);
+    }
   }
-  return false;
-}
-
-MimbletMonster* NearestOnRoad(const std::function<bool(const MimbletMonster&)>& isWanted) {
-  const auto gapTo = [](const MimbletMonster& mimblet) {
-    return Distance(mimblet.Object().Position(), Pilot::Position());
-  };
-  MimbletMonster* nearest = nullptr;
-  for (const Ref<MimbletMonster>& mimblet : Root()._mimbletSpawnManager->mimblets) {
-    if (!mimblet->IsForSale() || !isWanted(*mimblet)) continue;
-    if (!nearest || gapTo(*mimblet) < gapTo(*nearest)) nearest = mimblet.Get();
-  }
-  return nearest;
 }
 
 }  // namespace playtest

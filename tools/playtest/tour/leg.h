@@ -31,17 +31,17 @@ class Leg {
   void AimAtFace(float aside = 30);
   /// Stops that far short of a point.
   void WalkUpTo(Vec3 point, float distance);
+  /// Goes to the nearest mimblet on the road that `isWanted` accepts, until it is offered. It may have to
+  /// wait for one.
+  MimbletMonster& Meet(const std::function<bool(const MimbletMonster&)>& isWanted);
   /// Fills the ring and watches its video, again and again until `isEarned` holds.
   void Earn(const ProgressReward& ring, const std::function<bool()>& isEarned);
-  /// Repeats what the bots may spoil, until it succeeds.
-  static bool Persist(const std::function<bool()>& attempt);
+  /// Repeats steps that the bots may spoil until none fails, and keeps only the pictures of that attempt.
+  void Persist(const std::function<void()>& steps);
 
  private:
   Album& _album;
 };
-
-/// The mimblet on the road that is nearest to the player, of those that `isWanted` accepts; or null.
-MimbletMonster* NearestOnRoad(const std::function<bool(const MimbletMonster&)>& isWanted);
 
 // The legs, in their order.
 void TourFirstSteps(Leg& leg);

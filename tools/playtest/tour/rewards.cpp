@@ -81,7 +81,8 @@ void OpenBothChests(Leg& leg) {
   const TreasureChestPanel& panel = *Ui().treasureChestPanel;
   const TreasureChestReward& free = AwaitChest(leg, UnlockType::Free);
   LookOver(leg, free, "free-chest");
-  Must(leg.pilot.Follow(free.Object(), [&] { return panel.IsVisible() || !free.IsLive(); }) || panel.IsVisible());
+  Must(leg.pilot.Follow(free.Object(), [&] { return panel.IsVisible() || !free.IsLive(); }) ||
+       panel.IsVisible());
   leg.PhotoOf(panel, "chest-reward");
   Must(leg.pilot.Close(panel));
 
@@ -108,13 +109,15 @@ void TourRewards(Leg& leg) {
   PrepareEarlyGame(Profile());
   // The first upgrade then lacks one kind, which the showcase offers.
   Profile().AddMimbletInventory(Game().rawUpgradeData.rawUpgrades.front().MimbletType);
-  Config().timeSpawnMimbletAtHouse = Config().timeSpawnMimbletUpgrade = Config().timeActiveChest = kShortWait;
+  const float usualShowcaseWait = std::exchange(Config().timeSpawnMimbletUpgrade, kShortWait);
+  Config().timeSpawnMimbletAtHouse = Config().timeActiveChest = kShortWait;
   // The first chest is a free one whatever the odds are.
   for (RawTreasure& row : Game().rawTreasureData.rawTreasures) {
     if (row.UnlockType == UnlockType::Free) row.DropRate = 0;
   }
   leg.run.EnterGame();
   leg.run.StepSeconds(kShortWait);
+  Config().timeSpawnMimbletUpgrade = usualShowcaseWait;
 
   TakeTheGift(leg);
   EarnTheShowcase(leg);

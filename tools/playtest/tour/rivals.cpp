@@ -43,17 +43,15 @@ BotController& NearestBot() {
 
 void StealFromANeighbour(Leg& leg) {
   const auto isOpen = [](const House& house) { return house.IsUnlocked() && house.HasMimblet(); };
-  Must(Leg::Persist([&] {
-    if (!leg.run.StepUntil([&] { return Neighbour(isOpen); }, kPatience)) return false;
-    const auto& slots = Neighbour(isOpen)->Home().GroundFloor().floorSlots;
-    const auto slot = std::ranges::find_if(slots, [](const auto& each) { return each->IsOccupied(); });
-    if (!leg.pilot.Steal(**slot)) return false;
-    const Vec3 doorstep = (*slot)->_house->GetPlayerPoint();
-    leg.pilot.isDistracted = [] { return !PlayerAction().IsCarrying(); };
-    const bool isOut = leg.pilot.WalkTo(doorstep);
-    leg.pilot.isDistracted = {};
-    return isOut;
-  }));
+  Must(leg.run.StepUntil([&] { return Neighbour(isOpen); }, kPatience));
+  const House& house = Neighbour(isOpen)->Home();
+  const auto& slots = house.GroundFloor().floorSlots;
+  const Slot& slot = **std::ranges::find_if(slots, [](const auto& each) { return each->IsOccupied(); });
+  Must(leg.pilot.StepOn(slot));
+  leg.AimAt(slot.Object().Position(), 30);
+  leg.Photo("theft-offer");
+  Must(leg.pilot.Steal(slot));
+  Must(leg.pilot.WalkTo(house.GetPlayerPoint()));
   leg.AimAt(DoorOf(PlayerHouse()), 18);
   leg.Photo("theft-with-guide-arrow");
   leg.AimAtFace();
@@ -63,13 +61,12 @@ void StealFromANeighbour(Leg& leg) {
 
 void FindALockedHouse(Leg& leg) {
   const auto isLocked = [](const House& house) { return !house.IsUnlocked(); };
-  Ref<House> house;
-  Must(Leg::Persist([&] {
-    if (!leg.run.StepUntil([&] { return Neighbour(isLocked); }, kPatience)) return false;
-    house = Neighbour(isLocked)->Home();
-    return leg.pilot.WalkTo(house->GetPlayerPoint()) && leg.pilot.WalkTo(DoorOf(*house), 7) && isLocked(*house);
-  }));
-  leg.AimAt(DoorOf(*house), 12);
+  Must(leg.run.StepUntil([&] { return Neighbour(isLocked); }, kPatience));
+  const House& house = Neighbour(isLocked)->Home();
+  Must(leg.pilot.WalkTo(house.GetPlayerPoint()));
+  leg.WalkUpTo(DoorOf(house), 9);
+  leg.AimAt(DoorOf(house), 10);
+  Must(isLocked(house));
   leg.Photo("locked-house");
 }
 
@@ -79,7 +76,7 @@ void TradeBlows(Leg& leg) {
   leg.pilot.Follow(NearestBot().Object(), isStruck, kPatience);
   Must(isStruck());
   leg.PhotoAfter(0.1, "struck-by-a-bot");
-  Must(Leg::Persist([&] { return leg.pilot.Strike(NearestBot()); }));
+  leg.Persist([&] { Must(leg.pilot.Strike(NearestBot())); });
   leg.PhotoAfter(0.05, "striking-back");
 }
 
@@ -110,8 +107,8 @@ void TourRaid(Leg& leg) {
   PrepareEarlyGame(Profile());
   leg.run.EnterGame();
   leg.run.StepSeconds(5);
-  StealFromANeighbour(leg);
-  FindALockedHouse(leg);
+  leg.Persist([&] { StealFromANeighbour(leg); });
+  leg.Persist([&] { FindALockedHouse(leg); });
   TradeBlows(leg);
   UseBoosters(leg);
 }
