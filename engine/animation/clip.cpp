@@ -9,11 +9,11 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
-Vec3 BetweenKeys(const std::vector<Curve::Key>& keys, float progress) {
-  const auto next = std::ranges::upper_bound(keys, progress, {}, &Curve::Key::progress);
+Vec3 BetweenKeys(const std::vector<JointCurve::Key>& keys, float progress) {
+  const auto next = std::ranges::upper_bound(keys, progress, {}, &JointCurve::Key::progress);
   if (next == keys.begin()) return keys.front().value;
   if (next == keys.end()) return keys.back().value;
-  const Curve::Key& from = *(next - 1);
+  const JointCurve::Key& from = *(next - 1);
   const float span = next->progress - from.progress;
   const float t = (progress - from.progress) / span;
   const Vec3 bend = (from.slope * (1 - t) - next->slope * t) * (t * (1 - t) * span);
@@ -22,7 +22,7 @@ Vec3 BetweenKeys(const std::vector<Curve::Key>& keys, float progress) {
 
 /// A curve flows through a key that lies between its neighbours and rests at any other, so it never
 /// overshoots.
-void SetSlopes(std::vector<Curve::Key>& keys) {
+void SetSlopes(std::vector<JointCurve::Key>& keys) {
   const auto rise = [&](std::size_t i) {
     return (keys[i + 1].value - keys[i].value) / (keys[i + 1].progress - keys[i].progress);
   };
@@ -41,8 +41,8 @@ float ReadProgress(const Json& json) {
   return progress;
 }
 
-Curve ReadKeys(const Json& json) {
-  Curve curve{.form = Curve::Form::Keys};
+JointCurve ReadKeys(const Json& json) {
+  JointCurve curve{.form = JointCurve::Form::Keys};
   for (const Json& item : json.Items()) {
     const Vec4 key = item.As<Vec4>();
     const float progress = ReadProgress(item.Items()[0]);
@@ -53,8 +53,8 @@ Curve ReadKeys(const Json& json) {
   return curve;
 }
 
-Curve ReadOscillation(const Json& json, Vec3 rest) {
-  using enum Curve::Form;
+JointCurve ReadOscillation(const Json& json, Vec3 rest) {
+  using enum JointCurve::Form;
   for (const auto& [name, form] : {std::pair{"wave", Wave}, {"hop", Hop}, {"spin", Spin}}) {
     if (!json.Has(name)) continue;
     json.AllowOnly({name, "cycles", "phase", "around"});
@@ -64,11 +64,11 @@ Curve ReadOscillation(const Json& json, Vec3 rest) {
   json.Fail("expected \"wave\", \"hop\" or \"spin\"");
 }
 
-Curve ReadCurve(const std::optional<Json>& json, Vec3 rest) {
+JointCurve ReadCurve(const std::optional<Json>& json, Vec3 rest) {
   if (!json) return {rest};
   if (json->IsObject()) return ReadOscillation(*json, rest);
   const bool hasKeys = json->IsArray() && !json->Items().empty() && json->Items()[0].IsArray();
-  return hasKeys ? ReadKeys(*json) : Curve{ReadTriple(*json)};
+  return hasKeys ? ReadKeys(*json) : JointCurve{ReadTriple(*json)};
 }
 
 void Put(std::vector<Track>& tracks, const Track& track) {
@@ -96,7 +96,7 @@ void ReadTrack(const std::string& joint, const Json& json, std::vector<Track>& t
 
 Vec3 ReadTriple(const Json& json) { return json.IsNumber() ? Vec3(json.As<float>()) : json.As<Vec3>(); }
 
-Vec3 Curve::At(float progress) const {
+Vec3 JointCurve::At(float progress) const {
   const float cycle = progress * cycles + phase;
   switch (form) {
     case Form::Constant: break;

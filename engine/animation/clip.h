@@ -11,7 +11,7 @@ namespace engine {
 class Json;
 
 /// Three numbers that change over a clip.
-struct Curve {
+struct JointCurve {
   enum class Form { Constant, Keys, Wave, Hop, Spin };
   struct Key {
     float progress;
@@ -33,9 +33,9 @@ struct Curve {
 struct Track {
   std::string jointName;
   int joint = kNoJoint;
-  Curve turn;
-  Curve move;
-  Curve scale{Vec3(1)};
+  JointCurve turn;
+  JointCurve move;
+  JointCurve scale{Vec3(1)};
   bool isMirrored = false;
   /// The share of the clip by which the track runs ahead.
   float lead = 0;
