@@ -30,9 +30,10 @@ TaskPtr When(TaskPtr conditional, TaskPtr action) {
   return Selector(std::move(conditional), ForceSuccess(std::move(action)));
 }
 
-/// The same, and it breaks off whatever else the bot is doing.
+/// Breaks off whatever else the bot is doing. The action ends by failing, so the tree starts over and looks
+/// anew.
 TaskPtr AsSoonAs(TaskPtr conditional, TaskPtr action) {
-  return Selector(Aborts::LowerPriority, std::move(conditional), ForceSuccess(std::move(action)));
+  return Selector(Aborts::LowerPriority, std::move(conditional), std::move(action));
 }
 
 /// Standing up leaves the agent stopped, also when it is cut short. A bot on a spike trap stays pinned.
