@@ -47,16 +47,14 @@ T* Nearest() {
                      : std::ranges::min(all, {}, [](const Ref<T>& each) { return DistanceTo(*each); }).Get();
 }
 
-/// One of the cells of a list, by turns.
-const UnlockCell& CellOf(SceneObject& content, std::size_t turn) {
-  const std::vector<Ref<UnlockCell>> cells = content.FindAllInChildren<UnlockCell>();
-  return *cells.at(turn % cells.size());
+const UnlockCell& AnyCellOf(SceneObject& content, Dice& dice) {
+  return *dice.Pick(content.FindAllInChildren<UnlockCell>());
 }
 
 }  // namespace
 
-KeenPlayer::KeenPlayer(Pilot& pilot, bool guardsHouse)
-    : _pilot(pilot), _run(pilot.Run()), _guardsHouse(guardsHouse) {
+KeenPlayer::KeenPlayer(Pilot& pilot, Dice& dice, bool guardsHouse)
+    : _pilot(pilot), _run(pilot.Run()), _dice(dice), _guardsHouse(guardsHouse) {
   using Self = KeenPlayer;
   _chores = {{&Self::CollectGold, 70},     {&Self::OpenChest, 150},    {&Self::Steal, 110},
              {&Self::OpenSecondFloor, 60}, {&Self::VisitShowcase, 60}, {&Self::UseBooster, 130},
@@ -88,7 +86,7 @@ bool KeenPlayer::DoNextChore() {
 
 void KeenPlayer::AnswerPopup() {
   const BaseUI* popup = Pilot::Popup();
-  if (popup == Ui().treasureChestPanel.Get() && FeelsLikeVideos() && ++_turn % 2 == 0) {
+  if (popup == Ui().treasureChestPanel.Get() && FeelsLikeVideos() && _dice.OneIn(2)) {
     if (_pilot.Tap(*Ui().treasureChestPanel->claimX2)) _pilot.WatchAd();
   } else if (popup == Ui().rating.Get() && _pilot.Tap(*Ui().rating->star.back()->Parent())) {
     _pilot.TapOnSheet("ReviewSubmit");
@@ -106,7 +104,7 @@ bool KeenPlayer::WatchAt(const ProgressReward& ring) {
 
 bool KeenPlayer::Lock() {
   if (!_guardsHouse || !PlayerHouse().IsUnlocked()) return false;
-  if (++_turn % 5 == 0 && WatchAt(*PlayerHouse().GroundFloor().lockBaseReward->progressReward)) return true;
+  if (_dice.OneIn(5) && WatchAt(*PlayerHouse().GroundFloor().lockBaseReward->progressReward)) return true;
   return _pilot.LockHouse();
 }
 
@@ -150,7 +148,7 @@ bool KeenPlayer::OpenChest() {
 bool KeenPlayer::FetchPickup() {
   const RingPickup* booster = Nearest<BoosterReward>();
   const RingPickup* trap = Nearest<TrapReward>();
-  const RingPickup* pickup = ++_turn % 2 == 0 ? booster : trap;
+  const RingPickup* pickup = _dice.OneIn(2) ? booster : trap;
   return pickup && WatchAt(*pickup->progressReward);
 }
 
@@ -163,25 +161,25 @@ bool KeenPlayer::VisitStand() {
 }
 
 bool KeenPlayer::UseBooster() {
-  const Button& button = *(++_turn % 3 == 0 ? Hud().btnFreezeAI : Hud().btnBonusGold);
+  const Button& button = *(_dice.OneIn(3) ? Hud().btnFreezeAI : Hud().btnBonusGold);
   return FeelsLikeVideos() && button.IsLive() && _pilot.Tap(button) && _pilot.WatchAd();
 }
 
 bool KeenPlayer::TendInventory() {
   const InventoryPanel& panel = *Ui().inventoryPanel;
-  const bool isVehicles = ++_turn % 2 == 0;
+  const bool isVehicles = _dice.OneIn(2);
   if (!FeelsLikeVideos() || !_pilot.Open(*Hud().btnInventory, panel)) return false;
   if (!_pilot.Tap(*(isVehicles ? panel.btnVehicle : panel.btnPet))) return true;
-  const UnlockCell& cell = CellOf(*(isVehicles ? panel.contentVehicle : panel.contentPet), _turn / 2);
+  const UnlockCell& cell = AnyCellOf(*(isVehicles ? panel.contentVehicle : panel.contentPet), _dice);
   while (cell.iconLock->IsActive() && _pilot.Tap(*cell.slotButton) && _pilot.WatchAd()) _run.StepSeconds(1);
-  if (!isVehicles || !cell.imgFrameChoose->IsActive() || _turn % 3 == 0) _pilot.Tap(*cell.slotButton);
+  if (!isVehicles || !cell.imgFrameChoose->IsActive() || _dice.OneIn(3)) _pilot.Tap(*cell.slotButton);
   return true;
 }
 
 bool KeenPlayer::ChangeOutfit() {
   const OutfitPanel& panel = *Ui().outfitPanel;
   if (!FeelsLikeVideos() || !_pilot.Open(*Ui().infoPanel->btnOutFit, panel)) return false;
-  const UnlockCell& cell = CellOf(*panel.contentOutfit, ++_turn);
+  const UnlockCell& cell = AnyCellOf(*panel.contentOutfit, _dice);
   while (_pilot.Tap(*cell.slotButton) && cell.iconLock->IsActive() && _pilot.WatchAd() &&
          cell.iconLock->IsActive()) {
     _run.StepSeconds(1);
@@ -192,7 +190,7 @@ bool KeenPlayer::ChangeOutfit() {
 bool KeenPlayer::Browse() {
   constexpr double kLookSeconds = 2;
   const UIMainManager& ui = Ui();
-  switch (++_turn % 3) {
+  switch (_dice.Roll(3)) {
     case 0:
       if (_pilot.Open(*Hud().btnCollection, *ui.collectionPanel)) _pilot.Tap(*ui.collectionPanel->btnGolden);
       break;

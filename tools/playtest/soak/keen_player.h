@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "game/data/mimblet_type.h"
 #include "tools/autoplay/pilot.h"
+#include "tools/playtest/soak/dice.h"
 
 namespace playtest {
 using namespace game;
@@ -12,7 +12,7 @@ using namespace game;
 class KeenPlayer {
  public:
   /// A player who does not guard the house never locks it, sets a trap or runs after a thief.
-  KeenPlayer(autoplay::Pilot& pilot, bool guardsHouse);
+  KeenPlayer(autoplay::Pilot& pilot, Dice& dice, bool guardsHouse);
 
   /// Does the one thing that matters most now. It takes from a moment to a minute.
   void PlayOn();
@@ -58,10 +58,9 @@ class KeenPlayer {
 
   autoplay::Pilot& _pilot;
   autoplay::GameRun& _run;
+  Dice& _dice;
   bool _guardsHouse;
   std::vector<Chore> _chores;
-  /// Takes turns between the ways of doing a chore.
-  std::size_t _turn = 0;
 };
 
 }  // namespace playtest

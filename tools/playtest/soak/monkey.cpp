@@ -34,8 +34,8 @@ void Monkey::Act() {
                                                  {1, &Monkey::SetFaults}}};
 
   ++_frame;
-  if (_isAwake && Roll(kFramesPerAction) == 0) {
-    int roll = Roll(100);
+  if (_isAwake && _dice.OneIn(kFramesPerAction)) {
+    int roll = _dice.Roll(100);
     const auto habit =
         std::ranges::find_if(kHabits, [&](const Habit& each) { return (roll -= each.weight) < 0; });
     (this->*habit->act)();
@@ -52,7 +52,7 @@ void Monkey::Calm() {
   Faults() = {};
 }
 
-Vec2 Monkey::AnyPoint() { return Vec2{Roll(Use<Screen>().width), Roll(Use<Screen>().height)}; }
+Vec2 Monkey::AnyPoint() { return Vec2{_dice.Roll(Use<Screen>().width), _dice.Roll(Use<Screen>().height)}; }
 
 Vec2 Monkey::TemptingPoint() {
   // The buttons on top are the last, and the likeliest to answer.
@@ -60,17 +60,17 @@ Vec2 Monkey::TemptingPoint() {
   std::vector<Vec2> points;
   for (const CanvasItem& item : Use<CanvasStack>().ItemsToTouch()) {
     // Buying ends the ad breaks for good, so that is put off.
-    if (!item.object->Find<Button>() || (item.object->name == "StoreBuy" && Roll(20) != 0)) continue;
+    if (!item.object->Find<Button>() || (item.object->name == "StoreBuy" && !_dice.OneIn(20))) continue;
     if (const std::optional<Rect> bounds = item.VisibleBounds()) points.push_back(bounds->Center());
   }
-  if (points.empty() || Roll(6) == 0) return AnyPoint();
+  if (points.empty() || _dice.OneIn(6)) return AnyPoint();
   const int count = static_cast<int>(points.size());
-  return points[count - 1 - Roll(Roll(3) == 0 ? std::min(count, kTopButtons) : count)];
+  return points[count - 1 - _dice.Roll(_dice.OneIn(3) ? std::min(count, kTopButtons) : count)];
 }
 
 void Monkey::TapAt(Vec2 point, int delayFrames) {
   const int finger = kFirstFinger + _nextFinger++;
-  const int heldFrames = Roll(12) == 0 ? Roll(90) : Roll(4);
+  const int heldFrames = _dice.OneIn(12) ? _dice.Roll(90) : _dice.Roll(4);
   Later(delayFrames, [=] { Use<Input>().PressFinger(finger, point); });
   Later(delayFrames + heldFrames, [=] { Use<Input>().LiftFinger(finger, point); });
 }
@@ -78,7 +78,7 @@ void Monkey::TapAt(Vec2 point, int delayFrames) {
 void Monkey::DoubleTap() {
   const Vec2 point = TemptingPoint();
   TapAt(point, 0);
-  TapAt(point, Roll(12));
+  TapAt(point, _dice.Roll(12));
 }
 
 void Monkey::TapTwoAtOnce() {
@@ -88,7 +88,7 @@ void Monkey::TapTwoAtOnce() {
 
 void Monkey::Drag() {
   const int finger = kFirstFinger + _nextFinger++;
-  const int frames = 2 + Roll(40);
+  const int frames = 2 + _dice.Roll(40);
   const Vec2 from = TemptingPoint();
   const Vec2 to = AnyPoint();
   Use<Input>().PressFinger(finger, from);
@@ -100,37 +100,37 @@ void Monkey::Drag() {
 }
 
 void Monkey::PressKey() {
-  const auto key = static_cast<Key>(1 + Roll(enumCount<Key> - 1));
+  const auto key = static_cast<Key>(1 + _dice.Roll(enumCount<Key> - 1));
   Use<Input>().SetKey(key, true);
-  Later(1 + Roll(90), [=] { Use<Input>().SetKey(key, false); });
+  Later(1 + _dice.Roll(90), [=] { Use<Input>().SetKey(key, false); });
 }
 
 void Monkey::Pause() {
   Use<Input>().ReleaseAll();
   Use<Application>().SetPaused(PauseReason::OutOfFocus, true);
-  Later(Roll(60), [] { Use<Application>().SetPaused(PauseReason::OutOfFocus, false); });
+  Later(_dice.Roll(60), [] { Use<Application>().SetPaused(PauseReason::OutOfFocus, false); });
 }
 
 void Monkey::Resize() {
   static constexpr std::array<Screen, 7> kScreens{
       {{1280, 720}, {1024, 768}, {2560, 1080}, {640, 360}, {720, 1280}, {200, 200}, {3840, 2160}}};
-  Use<Screen>() = kScreens[Roll(kScreens.size())];
+  Use<Screen>() = _dice.Pick(kScreens);
 }
 
 void Monkey::SetFaults() {
   const auto someFormats = [this] {
     std::vector<AdFormat> formats;
     std::ranges::copy_if(enumValues<AdFormat>, std::back_inserter(formats),
-                         [this](AdFormat) { return Roll(3) == 0; });
+                         [this](AdFormat) { return _dice.OneIn(3); });
     return formats;
   };
-  Faults() = {.offline = Roll(4) == 0,
+  Faults() = {.offline = _dice.OneIn(4),
               .noFill = someFormats(),
               .failedDisplay = someFormats(),
-              .failedPurchase = Roll(2) == 0,
-              .failedReviewRequest = Roll(3) == 0,
-              .failedReviewLaunch = Roll(3) == 0};
-  Later(Roll(600), [] { Faults() = {}; });
+              .failedPurchase = _dice.OneIn(2),
+              .failedReviewRequest = _dice.OneIn(3),
+              .failedReviewLaunch = _dice.OneIn(3)};
+  Later(_dice.Roll(600), [] { Faults() = {}; });
 }
 
 }  // namespace playtest

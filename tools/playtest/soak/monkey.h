@@ -3,18 +3,18 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <random>
 
 #include "tools/autoplay/prelude.h"
+#include "tools/playtest/soak/dice.h"
 
 namespace playtest {
 using namespace game;
 
 /// Pesters the game between any two frames: with taps, double taps, drags, keys, pauses, resizes and failing
-/// providers. It has a random sequence of its own.
+/// providers.
 class Monkey {
  public:
-  explicit Monkey(std::uint64_t seed) : _random(seed) {}
+  explicit Monkey(Dice& dice) : _dice(dice) {}
 
   /// Call it after every frame.
   void Act();
@@ -22,9 +22,6 @@ class Monkey {
   /// Stops it, lifts its fingers, resumes the game and mends the providers.
   void Calm();
   int ActionCount() const { return _actionCount; }
-
-  /// In [0, count).
-  int Roll(int count) { return std::uniform_int_distribution(0, count - 1)(_random); }
 
  private:
   void Later(int frames, std::function<void()> call) { _agenda.emplace(_frame + frames, std::move(call)); }
@@ -42,7 +39,7 @@ class Monkey {
   void Resize();
   void SetFaults();
 
-  std::mt19937_64 _random;
+  Dice& _dice;
   /// What is to happen, by frame.
   std::multimap<std::uint64_t, std::function<void()>> _agenda;
   std::uint64_t _frame = 0;

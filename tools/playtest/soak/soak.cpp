@@ -19,6 +19,7 @@
 #include "tools/playtest/soak/ledger.h"
 #include "tools/playtest/soak/monkey.h"
 #include "tools/playtest/soak/tally.h"
+#include "tools/playtest/soak/watchdog.h"
 
 namespace playtest {
 namespace {
@@ -57,8 +58,9 @@ class Soak {
       : _options(options),
         _run(run),
         _pilot(run),
-        _player(_pilot, !options.isUnguarded),
-        _monkey(options.seed) {
+        _dice(options.seed),
+        _player(_pilot, _dice, !options.isUnguarded),
+        _monkey(_dice) {
     run.afterFrame.push_back([this] { AfterFrame(); });
   }
   ~Soak() { _run.afterFrame.clear(); }
@@ -91,11 +93,13 @@ class Soak {
   const SoakOptions& _options;
   GameRun& _run;
   Pilot _pilot;
+  Dice _dice;
   KeenPlayer _player;
   Monkey _monkey;
   const Invariants _invariants;
   Tally _tally;
   Ledger _ledger;
+  Watchdog _watchdog;
   std::optional<Census> _middle;
   std::set<std::string> _violations;
   const double _start = _run.Seconds();
@@ -107,6 +111,7 @@ void Soak::AfterFrame() {
   for (const std::string& finding : _ledger.Audit()) Report(finding);
   if (++_frame % kFramesPerCheck == 0) {
     for (const std::string& breach : _invariants.Breaches()) Report(breach);
+    for (const std::string& finding : _watchdog.Check()) Report(finding);
     if (!_middle && Seconds() >= _options.minutes * 30) _middle.emplace();
   }
   _monkey.Act();
@@ -114,9 +119,9 @@ void Soak::AfterFrame() {
 
 /// The monkey has the game to itself for a while, or gets in the player's way; then the player has a rest.
 void Soak::LetMonkeyLoose() {
-  const bool isAlone = _monkey.Roll(2) == 0;
+  const bool isAlone = _dice.OneIn(2);
   _monkey.Wake();
-  for (const double end = Seconds() + 2 + _monkey.Roll(25); Seconds() < end;) {
+  for (const double end = Seconds() + 2 + _dice.Roll(25); Seconds() < end;) {
     if (isAlone) {
       _run.Step();
     } else {
@@ -179,6 +184,7 @@ void Soak::PrintFigures(double realSeconds) const {
   addReal("first_upgrade_s", _tally.upgrades.firstSeconds);
   add("house_level", Profile().upgradeBaseLevelProfiles.houseLevel);
   add("gold", Profile().Gold);
+  add("videos", Use<standins::Standins>().ads.RecordOf(AdFormat::Rewarded).impressions);
   add("chests", _tally.chests.times);
   add("ad_breaks", _tally.adBreaks.times);
   add("raided", _tally.raided.times);
