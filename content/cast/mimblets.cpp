@@ -23,7 +23,9 @@ namespace {
 constexpr float kWalkingSpeed = 4;
 /// From this near the player is offered to buy it.
 constexpr float kOfferRadius = 3;
-constexpr float kLabelRange = 27;
+/// From the camera. In a full house, a longer one piles the labels of a whole row onto each other.
+constexpr float kLabelRange = 22;
+constexpr float kSparkleRange = 27;
 constexpr float kDrawDistance = 110;
 constexpr float kShowcaseRingDiameter = 2.6f;
 
@@ -35,7 +37,7 @@ ModelRenderer& AddLook(SceneObject& root, MimbletType type) {
   renderer.shadowRadius = std::clamp(renderer.GetModel().GetBounds().Size().x / 2, 0.6f, 1.2f);
   if (FinishOf(type) != Finish::None) renderer.SetFinish(FinishOf(type));
   if (FinishOf(type) == Finish::Diamond) {
-    look.AddChild("Sparkle").Add<ParticleSystem>("sparkle").drawDistance = kLabelRange;
+    look.AddChild("Sparkle").Add<ParticleSystem>("sparkle").drawDistance = kSparkleRange;
   }
   return renderer;
 }
@@ -47,7 +49,7 @@ void BuildMimblet(SceneObject& root, MimbletType type) {
   outline.SetEnabled(false);
 
   const float height = renderer.GetModel().GetBounds().max.y;
-  auto& label = root.AddChild("Label", {0, height + 0.25f, 0}).Add<WorldText>("", 0.44f);
+  auto& label = root.AddChild("Label", {0, height + 0.25f, 0}).Add<WorldText>("", 0.4f);
   label.style.align = TextAlign::Bottom;
   label.range = kLabelRange;
 

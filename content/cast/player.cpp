@@ -22,7 +22,7 @@ namespace content {
 namespace {
 
 /// The rig and its pivot each pitch this far, so the camera looks down twice as steeply.
-constexpr float kRestingPitch = 9;
+constexpr float kRestingPitch = 8;
 
 SceneObject& AddHiddenEffect(SceneObject& parent, const std::string& effect, Vec3 position = Vec3(0)) {
   SceneObject& object = parent.AddChild(effect, position);
@@ -44,10 +44,11 @@ void AddGuideArrow(SceneObject& player) {
   auto& line = object.Add<LineRenderer>();
   line.isFlat = true;
   line.lift = 0.3f;
-  line.width = 1.1f;
+  line.width = 1.5f;
   auto& arrow = object.Add<ScrollingArrow>();
   arrow.line = line;
-  arrow.arrowMaterial = MakeChevronMaterial(Color::Hex(0xFFD23F));
+  // No ground in town has this colour.
+  arrow.arrowMaterial = MakeChevronMaterial(Color::Hex(0x1FC8FF));
   arrow.deltaDistance = 0.7f;
   object.SetActive(false);
 }
@@ -86,7 +87,7 @@ void BuildCameraRig(SceneObject& root, float heading) {
 
 SceneObject& AddStunStars(SceneObject& character) { return AddHiddenEffect(character, "stun", {0, 2.3f, 0}); }
 
-SceneObject& AddCarryPoint(SceneObject& character) { return character.AddChild("CarryPoint", {0, 2.15f, 0}); }
+SceneObject& AddCarryPoint(SceneObject& character) { return character.AddChild("CarryPoint", {0, 2, 0}); }
 
 void BuildPlayer(SceneObject& root, float heading) {
   SceneObject& player = root.AddChild("Player");

@@ -47,6 +47,7 @@ void PrepareEarlyGame(PlayerProfiles& profile) {
 void PrepareLateGame(PlayerProfiles& profile) {
   profile.Gold = 12'500'000;
   profile.Cup = 4200;
+  profile.Rank = 12;
   profile.getMimbletRatting = 1;
   profile.houseProfile.isUnlocked = true;
   TakeEveryUpgrade(profile.upgradeBaseLevelProfiles);

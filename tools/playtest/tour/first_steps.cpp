@@ -23,6 +23,7 @@ void Launch(Leg& leg) {
   leg.PhotoOf(*Ui().selectSkinPanel, "character-choice");
   Must(leg.pilot.ChooseCharacter());
   leg.PhotoAfter(2, "first-view");
+  leg.Begin();
 }
 
 /// From the pavement in front of the house, toward where the mimblets come from.
@@ -65,7 +66,7 @@ Slot& BuyTheFirst(Leg& leg) {
 void CollectAndSell(Leg& leg, Slot& slot) {
   Must(leg.pilot.LockHouse());
   Must(leg.pilot.WalkTo(slot._slotButton->Object().Position() + slot.Object().Forward() * 3.0f));
-  leg.AimAt(slot.Object().Position(), 20);
+  leg.AimAt(slot.Object().Position(), -35);
   Must(leg.run.StepUntil([&] { return slot.money >= 10; }, 30));
   leg.Photo("earning");
   Must(leg.pilot.Collect(slot));
@@ -88,8 +89,7 @@ void TourIosMode(Leg& leg) {
   Config().is_ios = true;
   leg.run.StepUntil([] { return !Config().is_ios; });
   Config().is_ios = true;
-  leg.run.EnterGame();
-  leg.run.StepSeconds(2);
+  leg.Begin();
   leg.AimAtFace();
   leg.Photo("ios-mode");
 }

@@ -42,11 +42,11 @@ void InspectTheHouse(Leg& leg) {
   const House& house = PlayerHouse();
   Must(leg.pilot.LockHouse());
   const Vec3 hall = MiddleOf(house.GroundFloor());
-  Must(leg.pilot.WalkTo(hall + house.Object().Forward() * 4.0f));
+  Must(leg.pilot.WalkTo(hall + house.Object().Forward() * 7.0f));
   leg.AimAt(hall);
   leg.PhotoAfter(1, "full-house");
   const Vec3 attic = MiddleOf(house.SecondFloor());
-  Must(leg.pilot.WalkTo(attic - house.Object().Forward() * 4.0f));
+  Must(leg.pilot.WalkTo(attic - house.Object().Forward() * 7.0f));
   leg.AimAt(attic);
   leg.PhotoAfter(1, "full-house-upstairs");
 }
@@ -63,13 +63,15 @@ void TurnAModel(Leg& leg) {
 
 void Ride(Leg& leg, VehicleType vehicle, std::string_view name) {
   const InventoryPanel& inventory = *Ui().inventoryPanel;
+ Must(leg.pilot.WalkTo(PlayerHouse().GetPlayerPoint() + PlayerHouse().Object().Forward() * 3.5f));
+ leg.AwaitQuiet();
   Must(leg.pilot.Open(*Hud().btnInventory, inventory) && leg.pilot.Tap(*inventory.btnVehicle));
   Must(leg.pilot.Tap(*Pool().slotVehiclePool[vehicle].slotButton));
-  leg.PhotoAfter(1.5, fmt::format("mounting-the-{}", name));
+  if (vehicle == VehicleType::BlackDragon) leg.PhotoAfter(1.5, "inventory-while-riding");
   Must(leg.pilot.ClearScreen() && Profile().inventoryProfile.vehicleEquip == vehicle);
 
-  // Along the pavement, and toward the camera.
-  constexpr int kFrames = 25;
+  // Along the road, and toward the camera.
+  constexpr int kFrames = 40;
   const Vec3 way = PlayerHouse().Object().Right();
   leg.Aim(Heading(-way) + 40);
   for (int frame = 0; frame < kFrames; ++frame) leg.pilot.Push(way);
@@ -80,14 +82,14 @@ void Ride(Leg& leg, VehicleType vehicle, std::string_view name) {
 
 void TourLateGame(Leg& leg) {
   PrepareLateGame(Profile());
-  leg.run.EnterGame();
-  WishForOneMore(leg);
-  InspectTheHouse(leg);
+  leg.Begin();
+  leg.AimAtFace();
+ leg.Photo("three-pets");
+ WishForOneMore(leg);
+ InspectTheHouse(leg);
 
   Must(leg.pilot.GoHome());
-  leg.run.StepSeconds(3);
-  leg.AimAt(PlayerHouse().Object().Position(), 15);
-  leg.Photo("three-pets");
+  
   Must(leg.pilot.Open(*Hud().btnUpgrade, *Ui().upgradePanel));
   leg.Photo("upgrade-top-level");
   Must(leg.pilot.ClearScreen());

@@ -4,7 +4,10 @@
 #include "engine/render/renderer.h"
 #include "framework/ui/base_ui.h"
 #include "game/characters/joystick_mover.h"
+#include "game/characters/bots/bot_controller.h"
 #include "game/world/game_controller.h"
+#include "game/world/houses/house.h"
+#include "game/world/houses/house_manager.h"
 #include "game/world/mimblets/mimblet_monster.h"
 #include "game/world/mimblets/mimblet_spawn_manager.h"
 
@@ -12,6 +15,7 @@ namespace playtest {
 namespace {
 
 constexpr double kWayInSeconds = 0.7;
+constexpr double kLongestWait = 60;
 constexpr int kMostAttempts = 12;
 
 MimbletMonster* NearestOnRoad(const std::function<bool(const MimbletMonster&)>& isWanted) {
@@ -32,6 +36,16 @@ Leg::Leg(Album& album, const EngineOptions& options)
     : run({.engine = options, .hasWindow = true, .alterData = PutOffAdBreaks}), _album(album) {
   Use<Renderer>().isDrawing = false;
   Use<Icons>().drawsAllAtOnce = true;
+}
+
+void Leg::Begin() {
+  constexpr int kDrags = 10;
+  constexpr float kStroll = 5;
+  run.EnterGame();
+  const Vec3 doorstep = PlayerHouse().GetPlayerPoint();
+  Must(pilot.WalkTo(doorstep - PlayerHouse().Object().Forward() * kStroll) && pilot.WalkTo(doorstep));
+  for (int drag = 0; drag < kDrags; ++drag) Must(pilot.TurnCamera(360.0f / kDrags));
+  run.StepSeconds(kWayInSeconds);
 }
 
 void Leg::PhotoAfter(double seconds, std::string_view name) {
@@ -55,10 +69,15 @@ void Leg::AimAt(Vec3 point, float aside) { Aim(Heading(point - Pilot::Position()
 
 void Leg::AimAtFace(float aside) { Aim(Heading(-Root().ActiveBody().Object().Forward()) + aside); }
 
+void Leg::AwaitQuiet() {
+  constexpr float kNear = 16;
+  const auto isNear = [](const auto& bot) { return Distance(bot->Object().Position(), Pilot::Position()) < kNear; };
+  Must(run.StepUntil([&] { return std::ranges::none_of(Houses().botLists, isNear); }, kLongestWait));
+}
+
 void Leg::WalkUpTo(Vec3 point, float distance) { Must(pilot.WalkTo(point, distance)); }
 
 MimbletMonster& Leg::Meet(const std::function<bool(const MimbletMonster&)>& isWanted) {
-  constexpr double kLongestWait = 60;
   MimbletMonster* mimblet = nullptr;
   Persist([&] {
     Must(run.StepUntil([&] { return mimblet = NearestOnRoad(isWanted); }, kLongestWait));

@@ -15,6 +15,9 @@ class Leg {
   /// It stands at the start of the loading scene, where `Profile()` and `Config()` can be changed.
   Leg(Album& album, const EngineOptions& options);
 
+  /// Enters the game if need be, and uses the controls until their hints have gone.
+  void Begin();
+
   void Photo(std::string_view name) { _album.Take(name); }
   /// Lets things move for a moment first.
   void PhotoAfter(double seconds, std::string_view name);
@@ -29,6 +32,8 @@ class Leg {
   void AimAt(Vec3 point, float aside = 0);
   /// Turns it to see the player from the front, and from that many degrees to the side.
   void AimAtFace(float aside = 30);
+  /// Waits until no bot is near enough to spoil a picture.
+  void AwaitQuiet();
   /// Stops that far short of a point.
   void WalkUpTo(Vec3 point, float distance);
   /// Goes to the nearest mimblet on the road that `isWanted` accepts, until it is offered. It may have to

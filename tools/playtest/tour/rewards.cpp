@@ -29,7 +29,7 @@ constexpr float kViewingDistance = 5;
 
 void LookOver(Leg& leg, const Component& thing, std::string_view name) {
   leg.WalkUpTo(thing.Object().Position(), kViewingDistance);
-  leg.AimAt(thing.Object().Position(), 25);
+  leg.AimAt(thing.Object().Position(), 40);
   leg.Photo(name);
 }
 
@@ -56,7 +56,7 @@ void EarnTheShowcase(Leg& leg) {
 void UpgradeTheHouse(Leg& leg) {
   const UpgradePanel& panel = *Ui().upgradePanel;
   Must(leg.pilot.Open(*Hud().btnUpgrade, panel));
-  leg.Photo("upgrade-ready");
+ leg.PhotoAfter(2, "upgrade-ready");
   Must(leg.pilot.Tap(*panel.btnUpgrade) && Profile().upgradeBaseLevelProfiles.houseLevel == 2);
   Must(leg.pilot.ClearScreen());
 }
@@ -115,8 +115,7 @@ void TourRewards(Leg& leg) {
   for (RawTreasure& row : Game().rawTreasureData.rawTreasures) {
     if (row.UnlockType == UnlockType::Free) row.DropRate = 0;
   }
-  leg.run.EnterGame();
-  leg.run.StepSeconds(kShortWait);
+  leg.Begin();
   Config().timeSpawnMimbletUpgrade = usualShowcaseWait;
 
   TakeTheGift(leg);
@@ -130,7 +129,7 @@ void TourUnlocks(Leg& leg) {
   PrepareEarlyGame(Profile());
   Profile().avaPlayer = static_cast<int>(SexType::Woman);
   Profile().outfitProfile.skinEquip = CharacterType::GirlDefault;
-  leg.run.EnterGame();
+  leg.Begin();
   UnlockNearest(leg, Root()._skinManager->skinOnMaps, &SkinOnMap::characterType, "outfit");
   UnlockNearest(leg, Root()._petManager->petOnMaps, &PetRewardOnMap::petType, "pet");
   UnlockNearest(leg, Root()._vehicleManager->vehicleOnMaps, &VehicleOnMap::vehicleType, "vehicle");

@@ -52,7 +52,7 @@ void StealFromANeighbour(Leg& leg) {
   leg.Photo("theft-offer");
   Must(leg.pilot.Steal(slot));
   Must(leg.pilot.WalkTo(house.GetPlayerPoint()));
-  leg.AimAt(DoorOf(PlayerHouse()), 18);
+  leg.AimAt(DoorOf(PlayerHouse()), 32);
   leg.Photo("theft-with-guide-arrow");
   leg.AimAtFace();
   leg.Photo("carrying");
@@ -81,13 +81,16 @@ void TradeBlows(Leg& leg) {
 }
 
 void UseBoosters(Leg& leg) {
+ Must(leg.pilot.GoHome());
+ leg.AwaitQuiet();
+ leg.AimAtFace();
   Must(leg.pilot.Tap(*Hud().btnBonusGold) && leg.pilot.WatchAd());
   leg.PhotoAfter(1.5, "booster-double-gold");
   Must(leg.pilot.Tap(*Hud().btnFreezeAI) && leg.pilot.WatchAd());
   leg.PhotoAfter(0.3, "booster-freeze");
   const BotController& bot = NearestBot();
-  Must(leg.pilot.Follow(bot.Object(), [&] { return GapTo(bot) < 4; }));
-  leg.AimAt(bot.Object().Position(), 25);
+ Must(leg.pilot.Follow(bot.Object(), [&] { return GapTo(bot) < 3; }));
+ leg.AimAt(bot.Object().Position(), 80);
   leg.Photo("frozen-bot");
 }
 
@@ -105,7 +108,7 @@ Vec3 InHall(float depth, float side) {
 
 void TourRaid(Leg& leg) {
   PrepareEarlyGame(Profile());
-  leg.run.EnterGame();
+  leg.Begin();
   leg.run.StepSeconds(5);
   leg.Persist([&] { StealFromANeighbour(leg); });
   leg.Persist([&] { FindALockedHouse(leg); });
@@ -119,21 +122,21 @@ void TourDefence(Leg& leg) {
   inventory.bearTrap = inventory.spikeTrap = inventory.gunTurret = 2;
   Profile().boosterProfile.shield = 3;
   Profile().boosterProfile.magicKey = 1;
-  leg.run.EnterGame();
+  leg.Begin();
   leg.AimAtFace();
   leg.Photo("booster-shield");
 
-  Must(leg.pilot.WalkTo(InHall(19, -2)));
-  leg.AimAt(InHall(6, 0));
+  Must(leg.pilot.WalkTo(InHall(15, 0)));
+ leg.AimAt(InHall(0, 0));
   Must(leg.run.StepUntil([] { return Ui().warningPanel->IsVisible(); }, kPatience));
   leg.PhotoAfter(0.4, "warning-banner");
 
   Must(leg.pilot.LockHouse());
-  Place(leg, WeaponType::SpikeTrap, InHall(8, -3));
-  Place(leg, WeaponType::BearTrap, InHall(6, 0));
-  Place(leg, WeaponType::GunTurret, InHall(9, 3));
-  Must(leg.pilot.WalkTo(InHall(14, -2)));
-  leg.AimAt(InHall(0, 2));
+  Place(leg, WeaponType::SpikeTrap, InHall(5, -2));
+  Place(leg, WeaponType::BearTrap, InHall(5, 1));
+ Place(leg, WeaponType::GunTurret, InHall(8, 2));
+  Must(leg.pilot.WalkTo(InHall(10, -3)));
+ leg.AimAt(InHall(0, 1));
   leg.Photo("traps-behind-the-lock");
 
   const auto isFiring = [] {

@@ -36,9 +36,10 @@ void BrowseInventory(Leg& leg) {
 
 void ClimbTheBoard(Leg& leg) {
   const int oldRank = Profile().Rank;
-  Must(leg.pilot.Open(*Hud().btnLeaderBoard, *Ui().leaderBoardPanel));
-  leg.PhotoAfter(0.3, "leaderboard-rank-up");
-  leg.PhotoAfter(4, "leaderboard");
+  leg.AwaitQuiet();
+ Must(leg.pilot.Tap(*Hud().btnLeaderBoard));
+ leg.PhotoAfter(0.45, "leaderboard-rank-up");
+ leg.PhotoAfter(3, "leaderboard");
   Must(Profile().Rank < oldRank && leg.pilot.ClearScreen());
 }
 
@@ -76,7 +77,8 @@ void TourScreens(Leg& leg) {
   ClimbTheBoard(leg);
   FlipTheMusic(leg);
   BuyNoAds(leg);
-  Use<standins::Standins>().settings.faults.offline = true;
+ leg.run.StepSeconds(3);
+ Use<standins::Standins>().settings.faults.offline = true;
   leg.PhotoOf(*Ui().networkErrorPanel, "offline");
 }
 
@@ -93,7 +95,7 @@ void TourAdBreak(Leg& leg) {
   Must(leg.pilot.Tap(*panel.btnRemoveAds) && leg.pilot.Tap(*panel.btnWatchVideo));
   leg.PhotoOfSheet("rewarded-advertisement");
   Must(leg.pilot.WatchAd());
-  leg.PhotoAfter(0.5, "ad-break-video-board");
+  leg.PhotoAfter(2.5, "ad-break-video-board");
   Must(leg.pilot.ClearScreen());
 }
 
