@@ -63,8 +63,8 @@ void TurnAModel(Leg& leg) {
 
 void Ride(Leg& leg, VehicleType vehicle, std::string_view name) {
   const InventoryPanel& inventory = *Ui().inventoryPanel;
- Must(leg.pilot.WalkTo(PlayerHouse().GetPlayerPoint() + PlayerHouse().Object().Forward() * 3.5f));
- leg.AwaitQuiet();
+  Must(leg.pilot.WalkTo(PlayerHouse().GetPlayerPoint() + PlayerHouse().Object().Forward() * 3.5f));
+  leg.AwaitQuiet();
   Must(leg.pilot.Open(*Hud().btnInventory, inventory) && leg.pilot.Tap(*inventory.btnVehicle));
   Must(leg.pilot.Tap(*Pool().slotVehiclePool[vehicle].slotButton));
   if (vehicle == VehicleType::BlackDragon) leg.PhotoAfter(1.5, "inventory-while-riding");
@@ -84,12 +84,12 @@ void TourLateGame(Leg& leg) {
   PrepareLateGame(Profile());
   leg.Begin();
   leg.AimAtFace();
- leg.Photo("three-pets");
- WishForOneMore(leg);
- InspectTheHouse(leg);
+  leg.Photo("three-pets");
+  WishForOneMore(leg);
+  InspectTheHouse(leg);
 
   Must(leg.pilot.GoHome());
-  
+
   Must(leg.pilot.Open(*Hud().btnUpgrade, *Ui().upgradePanel));
   leg.Photo("upgrade-top-level");
   Must(leg.pilot.ClearScreen());

@@ -3,8 +3,8 @@
 #include "engine/models/icons.h"
 #include "engine/render/renderer.h"
 #include "framework/ui/base_ui.h"
-#include "game/characters/joystick_mover.h"
 #include "game/characters/bots/bot_controller.h"
+#include "game/characters/joystick_mover.h"
 #include "game/world/game_controller.h"
 #include "game/world/houses/house.h"
 #include "game/world/houses/house_manager.h"
@@ -71,7 +71,9 @@ void Leg::AimAtFace(float aside) { Aim(Heading(-Root().ActiveBody().Object().For
 
 void Leg::AwaitQuiet() {
   constexpr float kNear = 16;
-  const auto isNear = [](const auto& bot) { return Distance(bot->Object().Position(), Pilot::Position()) < kNear; };
+  const auto isNear = [](const auto& bot) {
+    return Distance(bot->Object().Position(), Pilot::Position()) < kNear;
+  };
   Must(run.StepUntil([&] { return std::ranges::none_of(Houses().botLists, isNear); }, kLongestWait));
 }
 

@@ -56,7 +56,7 @@ void EarnTheShowcase(Leg& leg) {
 void UpgradeTheHouse(Leg& leg) {
   const UpgradePanel& panel = *Ui().upgradePanel;
   Must(leg.pilot.Open(*Hud().btnUpgrade, panel));
- leg.PhotoAfter(2, "upgrade-ready");
+  leg.PhotoAfter(2, "upgrade-ready");
   Must(leg.pilot.Tap(*panel.btnUpgrade) && Profile().upgradeBaseLevelProfiles.houseLevel == 2);
   Must(leg.pilot.ClearScreen());
 }

@@ -81,16 +81,16 @@ void TradeBlows(Leg& leg) {
 }
 
 void UseBoosters(Leg& leg) {
- Must(leg.pilot.GoHome());
- leg.AwaitQuiet();
- leg.AimAtFace();
+  Must(leg.pilot.GoHome());
+  leg.AwaitQuiet();
+  leg.AimAtFace();
   Must(leg.pilot.Tap(*Hud().btnBonusGold) && leg.pilot.WatchAd());
   leg.PhotoAfter(1.5, "booster-double-gold");
   Must(leg.pilot.Tap(*Hud().btnFreezeAI) && leg.pilot.WatchAd());
   leg.PhotoAfter(0.3, "booster-freeze");
   const BotController& bot = NearestBot();
- Must(leg.pilot.Follow(bot.Object(), [&] { return GapTo(bot) < 3; }));
- leg.AimAt(bot.Object().Position(), 80);
+  Must(leg.pilot.Follow(bot.Object(), [&] { return GapTo(bot) < 3; }));
+  leg.AimAt(bot.Object().Position(), 80);
   leg.Photo("frozen-bot");
 }
 
@@ -127,16 +127,16 @@ void TourDefence(Leg& leg) {
   leg.Photo("booster-shield");
 
   Must(leg.pilot.WalkTo(InHall(15, 0)));
- leg.AimAt(InHall(0, 0));
+  leg.AimAt(InHall(0, 0));
   Must(leg.run.StepUntil([] { return Ui().warningPanel->IsVisible(); }, kPatience));
   leg.PhotoAfter(0.4, "warning-banner");
 
   Must(leg.pilot.LockHouse());
   Place(leg, WeaponType::SpikeTrap, InHall(5, -2));
   Place(leg, WeaponType::BearTrap, InHall(5, 1));
- Place(leg, WeaponType::GunTurret, InHall(8, 2));
+  Place(leg, WeaponType::GunTurret, InHall(8, 2));
   Must(leg.pilot.WalkTo(InHall(10, -3)));
- leg.AimAt(InHall(0, 1));
+  leg.AimAt(InHall(0, 1));
   leg.Photo("traps-behind-the-lock");
 
   const auto isFiring = [] {

@@ -37,9 +37,9 @@ void BrowseInventory(Leg& leg) {
 void ClimbTheBoard(Leg& leg) {
   const int oldRank = Profile().Rank;
   leg.AwaitQuiet();
- Must(leg.pilot.Tap(*Hud().btnLeaderBoard));
- leg.PhotoAfter(0.45, "leaderboard-rank-up");
- leg.PhotoAfter(3, "leaderboard");
+  Must(leg.pilot.Tap(*Hud().btnLeaderBoard));
+  leg.PhotoAfter(0.45, "leaderboard-rank-up");
+  leg.PhotoAfter(3, "leaderboard");
   Must(Profile().Rank < oldRank && leg.pilot.ClearScreen());
 }
 
@@ -77,8 +77,8 @@ void TourScreens(Leg& leg) {
   ClimbTheBoard(leg);
   FlipTheMusic(leg);
   BuyNoAds(leg);
- leg.run.StepSeconds(3);
- Use<standins::Standins>().settings.faults.offline = true;
+  leg.run.StepSeconds(3);
+  Use<standins::Standins>().settings.faults.offline = true;
   leg.PhotoOf(*Ui().networkErrorPanel, "offline");
 }
 
