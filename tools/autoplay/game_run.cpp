@@ -37,8 +37,9 @@ void GameRun::Launch() {
 void GameRun::Step(int frames) {
   for (; frames > 0; --frames) {
     for (const auto& call : beforeFrame) call();
-    _engine.value().Step(kFrame);
-    ++_frames;
+    const float seconds = std::exchange(_nextFrameSeconds, kFrame);
+    _engine.value().Step(seconds);
+    _seconds += seconds;
     for (const auto& call : afterFrame) call();
   }
 }

@@ -44,6 +44,8 @@ class GameRun {
 
   void Step(int frames = 1);
   void StepSeconds(double seconds);
+  /// Makes the next frame come late, as on a busy machine.
+  void Hitch(float seconds) { _nextFrameSeconds = seconds; }
   /// Steps until the condition holds, and says whether it did in time.
   bool StepUntil(const std::function<bool()>& condition, double limitSeconds = 10);
 
@@ -64,14 +66,15 @@ class GameRun {
   void Relaunch();
 
   /// The time played in all launches, pauses included.
-  double Seconds() const { return static_cast<double>(_frames) * kFrame; }
+  double Seconds() const { return _seconds; }
   /// The exceptions that have left a hook or a routine in all launches.
   int FaultCount() const;
 
  private:
   RunOptions _options;
   std::optional<Engine> _engine;
-  std::uint64_t _frames = 0;
+  double _seconds = 0;
+  float _nextFrameSeconds = kFrame;
   int _earlierFaults = 0;
 };
 

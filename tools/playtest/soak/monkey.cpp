@@ -11,7 +11,7 @@
 namespace playtest {
 namespace {
 
-constexpr int kFramesPerAction = 9;
+constexpr std::array kFramesPerAction{4, 9, 30, 120, 300};
 /// Its fingers are told from the pilot's and from the mouse by their numbers.
 constexpr int kFirstFinger = 2000;
 
@@ -24,7 +24,8 @@ void Monkey::Act() {
     int weight;
     void (Monkey::*act)();
   };
-  static constexpr std::array<Habit, 8> kHabits{{{44, &Monkey::Tap},
+  static constexpr std::array<Habit, 9> kHabits{{{36, &Monkey::Tap},
+                                                 {8, &Monkey::Hitch},
                                                  {18, &Monkey::DoubleTap},
                                                  {10, &Monkey::TapTwoAtOnce},
                                                  {12, &Monkey::Drag},
@@ -34,7 +35,7 @@ void Monkey::Act() {
                                                  {1, &Monkey::SetFaults}}};
 
   ++_frame;
-  if (_isAwake && _dice.OneIn(kFramesPerAction)) {
+  if (_framesPerAction > 0 && _dice.OneIn(_framesPerAction)) {
     int roll = _dice.Roll(100);
     const auto habit =
         std::ranges::find_if(kHabits, [&](const Habit& each) { return (roll -= each.weight) < 0; });
@@ -42,10 +43,13 @@ void Monkey::Act() {
     ++_actionCount;
   }
   while (!_agenda.empty() && _agenda.begin()->first <= _frame) _agenda.extract(_agenda.begin()).mapped()();
+  if (!hasCredit) Faults().failedPurchase = true;
 }
 
+void Monkey::Wake() { _framesPerAction = _dice.Pick(kFramesPerAction); }
+
 void Monkey::Calm() {
-  _isAwake = false;
+  _framesPerAction = 0;
   _agenda.clear();
   Use<Input>().ReleaseAll();
   Use<Application>().SetPaused(PauseReason::OutOfFocus, false);
@@ -59,8 +63,7 @@ Vec2 Monkey::TemptingPoint() {
   constexpr int kTopButtons = 6;
   std::vector<Vec2> points;
   for (const CanvasItem& item : Use<CanvasStack>().ItemsToTouch()) {
-    // Buying ends the ad breaks for good, so that is put off.
-    if (!item.object->Find<Button>() || (item.object->name == "StoreBuy" && !_dice.OneIn(20))) continue;
+    if (!item.object->Find<Button>()) continue;
     if (const std::optional<Rect> bounds = item.VisibleBounds()) points.push_back(bounds->Center());
   }
   if (points.empty() || _dice.OneIn(6)) return AnyPoint();
@@ -109,6 +112,12 @@ void Monkey::Pause() {
   Use<Input>().ReleaseAll();
   Use<Application>().SetPaused(PauseReason::OutOfFocus, true);
   Later(_dice.Roll(60), [] { Use<Application>().SetPaused(PauseReason::OutOfFocus, false); });
+}
+
+void Monkey::Hitch() {
+  const float seconds = 0.03f * static_cast<float>(1 + _dice.Roll(12));
+  for (int frame = _dice.Roll(10); frame >= 0; --frame)
+    Later(frame, [this, seconds] { _run.Hitch(seconds); });
 }
 
 void Monkey::Resize() {

@@ -47,7 +47,7 @@ RunOptions RunOptionsFor(const SoakOptions& options) {
   if (!options.hasMonkey) return run;
   // A monkey sits through no long video, and should meet many ad breaks.
   run.alterServices = [](standins::StandinSettings& services) { services.delays.adCountdown = 0.5f; };
-  run.alterData = [](GameData& data) { data.gameConfig.interStartTime = data.gameConfig.timeFrequency = 25; };
+  run.alterData = [](GameData& data) { data.gameConfig.interStartTime = data.gameConfig.timeFrequency = 40; };
   return run;
 }
 
@@ -60,7 +60,7 @@ class Soak {
         _pilot(run),
         _dice(options.seed),
         _player(_pilot, _dice, !options.isUnguarded),
-        _monkey(_dice) {
+        _monkey(run, _dice) {
     run.afterFrame.push_back([this] { AfterFrame(); });
   }
   ~Soak() { _run.afterFrame.clear(); }
@@ -119,7 +119,8 @@ void Soak::AfterFrame() {
 
 /// The monkey has the game to itself for a while, or gets in the player's way; then the player has a rest.
 void Soak::LetMonkeyLoose() {
-  const bool isAlone = _dice.OneIn(2);
+  const bool isAlone = _dice.OneIn(3);
+  _monkey.hasCredit = _middle.has_value();
   _monkey.Wake();
   for (const double end = Seconds() + 2 + _dice.Roll(25); Seconds() < end;) {
     if (isAlone) {
