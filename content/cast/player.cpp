@@ -56,9 +56,9 @@ void AddGuideArrow(SceneObject& player) {
 /// It looks back at the player from the front, and off to one side, which leaves the right half to the panel.
 void AddShopCamera(SceneObject& player) {
   SceneObject& mount = player.AddChild("ShopCameraMount", {0, 1.1f, 0});
-  mount.Add<ShopCameraMount>().cameraOffset = {0, 0.7f, 4.6f};
+  mount.Add<ShopCameraMount>().cameraOffset = {0, 0.75f, 5};
   SceneObject& eye = mount.AddChild("ShopCamera");
-  eye.SetLocalEuler({7, 180 + 24, 0});
+  eye.SetLocalEuler({7, 180 + 22, 0});
   eye.Add<Camera>().SetEnabled(false);
 }
 

@@ -33,7 +33,7 @@ SceneObject& Props::PlaceGroup(SceneObject& parent, std::string name, const Json
 }
 
 void Props::Build(SceneObject& object, const Json& prop) const {
-  prop.AllowOnly({"model", "range", "shadow", "solids", "slimSolids", "with"});
+  prop.AllowOnly({"model", "range", "clearance", "shadow", "solids", "slimSolids", "with"});
   if (prop.Has("model")) AddLook(object, prop);
   if (const auto solids = prop.Find("solids")) AddSolids(object, *solids, Layer::Default);
   if (const auto solids = prop.Find("slimSolids")) AddSolids(object, *solids, Layer::Slim);
@@ -46,7 +46,8 @@ void Props::AddLook(SceneObject& object, const Json& prop) const {
   auto& look = object.Add<ModelRenderer>(model);
   look.SetMaterial(_paint);
   look.drawDistance = prop.Get("range", look.drawDistance);
-  look.shadowRadius = prop.Get("shadow", 0.0f);
+  look.clearance = prop.Get("clearance", 0.0f);
+ look.shadowRadius = prop.Get("shadow", 0.0f);
   look.groundHeight = object.Position().y;
 }
 

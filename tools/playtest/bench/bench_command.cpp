@@ -43,10 +43,12 @@ void LookAround(Pilot& pilot) {
 
 void Travel(Pilot& pilot, Vec3 point) { Must(pilot.LookAt(point) && pilot.WalkTo(point, 2)); }
 
+/// The worst view in town is from the back of a full floor, past all its mimblets toward the other houses.
 void VisitBothFloors(Pilot& pilot) {
+ constexpr float kBackOfRoom = 24;
   LookAround(pilot);
   for (const Ref<FloorManager>& floor : PlayerHouse().floors) {
-    Travel(pilot, floor->Object().Position() - floor->Object().Forward() * 16.0f);
+    Travel(pilot, floor->Object().Position() - floor->Object().Forward() * kBackOfRoom);
     LookAround(pilot);
   }
   Must(pilot.GoHome());
@@ -72,7 +74,7 @@ void OpenEachPanel(Pilot& pilot) {
   visit(Hud().btnRemoveAds, *ui.noAdsPanel);
 }
 
-/// From either end the whole town is in view.
+/// From either end the whole road is in view.
 void RideTheRoad(Pilot& pilot) {
   const MimbletSpawnManager& road = *Root()._mimbletSpawnManager;
   for (const float share : {0.95f, 0.72f, 0.5f, 0.28f, 0.05f}) {

@@ -50,10 +50,17 @@ std::vector<Cell> Outfits(const Exhibits& exhibits) {
   return cells;
 }
 
+template <class Kind>
+Cell CellOf(const Exhibit<Kind>& exhibit) {
+  Cell cell = CellOf(exhibit.model, exhibit.name);
+  if (exhibit.iconView) cell.framing = {.yaw = exhibit.iconView->x, .pitch = exhibit.iconView->y};
+  return cell;
+}
+
 std::vector<Cell> Items(const Exhibits& exhibits) {
   std::vector<Cell> cells;
-  for (const auto& pet : exhibits.pets) cells.push_back(CellOf(pet.model, pet.name));
-  for (const auto& vehicle : exhibits.vehicles) cells.push_back(CellOf(vehicle.model, vehicle.name));
+  for (const auto& pet : exhibits.pets) cells.push_back(CellOf(pet));
+  for (const auto& vehicle : exhibits.vehicles) cells.push_back(CellOf(vehicle));
   for (const auto& [model, name] : kProps) cells.push_back(CellOf(model, name));
   return cells;
 }

@@ -66,7 +66,7 @@ Slot& BuyTheFirst(Leg& leg) {
 void CollectAndSell(Leg& leg, Slot& slot) {
   Must(leg.pilot.LockHouse());
   Must(leg.pilot.WalkTo(slot._slotButton->Object().Position() + slot.Object().Forward() * 3.0f));
-  leg.AimAt(slot.Object().Position(), -35);
+  leg.AimAt(slot.Object().Position(), -50);
   Must(leg.run.StepUntil([&] { return slot.money >= 10; }, 30));
   leg.Photo("earning");
   Must(leg.pilot.Collect(slot));

@@ -42,11 +42,11 @@ void InspectTheHouse(Leg& leg) {
   const House& house = PlayerHouse();
   Must(leg.pilot.LockHouse());
   const Vec3 hall = MiddleOf(house.GroundFloor());
-  Must(leg.pilot.WalkTo(hall + house.Object().Forward() * 7.0f));
+  Must(leg.pilot.WalkTo(hall + house.Object().Forward() * 5.5f));
   leg.AimAt(hall);
   leg.PhotoAfter(1, "full-house");
   const Vec3 attic = MiddleOf(house.SecondFloor());
-  Must(leg.pilot.WalkTo(attic - house.Object().Forward() * 7.0f));
+  Must(leg.pilot.WalkTo(attic - house.Object().Forward() * 4.0f));
   leg.AimAt(attic);
   leg.PhotoAfter(1, "full-house-upstairs");
 }

@@ -1,3 +1,4 @@
+#include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/button.h"
 #include "game/characters/bots/bot_action.h"
@@ -70,13 +71,23 @@ void FindALockedHouse(Leg& leg) {
   leg.Photo("locked-house");
 }
 
-void TradeBlows(Leg& leg) {
-  // A bot that is followed about turns on the player sooner or later.
+/// Whether the camera sees the player and the bot side by side.
+bool IsBeside(const BotController& bot) {
+  const Vec3 way = Normalized(Flat(bot.Object().Position() - Pilot::Position()));
+  return std::abs(Dot(way, Camera::Main()->Object().Right())) > 0.6f;
+}
+
+/// A bot that is followed about turns on the player sooner or later.
+void ProvokeABot(Leg& leg) {
   const auto isStruck = [] { return PlayerAction()._IsHit; };
-  leg.pilot.Follow(NearestBot().Object(), isStruck, kPatience);
-  Must(isStruck());
+  Must(leg.run.StepUntil(std::not_fn(isStruck)));
+  Must(leg.pilot.Follow(NearestBot().Object(), isStruck, kPatience) && IsBeside(NearestBot()));
   leg.PhotoAfter(0.1, "struck-by-a-bot");
-  leg.Persist([&] { Must(leg.pilot.Strike(NearestBot())); });
+}
+
+void StrikeBack(Leg& leg) {
+  BotController& bot = NearestBot();
+  Must(leg.run.StepUntil([&] { return !bot.IsHitAttack(); }) && leg.pilot.Strike(bot) && IsBeside(bot));
   leg.PhotoAfter(0.05, "striking-back");
 }
 
@@ -112,7 +123,8 @@ void TourRaid(Leg& leg) {
   leg.run.StepSeconds(5);
   leg.Persist([&] { StealFromANeighbour(leg); });
   leg.Persist([&] { FindALockedHouse(leg); });
-  TradeBlows(leg);
+  leg.Persist([&] { ProvokeABot(leg); });
+  leg.Persist([&] { StrikeBack(leg); });
   UseBoosters(leg);
 }
 
