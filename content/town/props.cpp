@@ -47,7 +47,7 @@ void Props::AddLook(SceneObject& object, const Json& prop) const {
   look.SetMaterial(_paint);
   look.drawDistance = prop.Get("range", look.drawDistance);
   look.clearance = prop.Get("clearance", 0.0f);
- look.shadowRadius = prop.Get("shadow", 0.0f);
+  look.shadowRadius = prop.Get("shadow", 0.0f);
   look.groundHeight = object.Position().y;
 }
 

@@ -45,7 +45,7 @@ void Travel(Pilot& pilot, Vec3 point) { Must(pilot.LookAt(point) && pilot.WalkTo
 
 /// The worst view in town is from the back of a full floor, past all its mimblets toward the other houses.
 void VisitBothFloors(Pilot& pilot) {
- constexpr float kBackOfRoom = 24;
+  constexpr float kBackOfRoom = 24;
   LookAround(pilot);
   for (const Ref<FloorManager>& floor : PlayerHouse().floors) {
     Travel(pilot, floor->Object().Position() - floor->Object().Forward() * kBackOfRoom);
