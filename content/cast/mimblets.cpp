@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "content/items/pickup_parts.h"
 #include "content/items/ring.h"
 #include "engine/animation/animator.h"
 #include "engine/effects/particle_system.h"
@@ -11,10 +12,12 @@
 #include "engine/physics/collider.h"
 #include "engine/render/outline.h"
 #include "engine/text/world_text.h"
+#include "game/data/game_manager.h"
 #include "game/data/object_pool.h"
 #include "game/data/sprite_collection.h"
 #include "game/world/mimblets/mimblet_model.h"
 #include "game/world/mimblets/mimblet_monster.h"
+#include "game/world/pickups/progress_reward.h"
 
 namespace content {
 namespace {
@@ -27,7 +30,8 @@ constexpr float kOfferRadius = 3;
 constexpr float kLabelRange = 22;
 constexpr float kSparkleRange = 27;
 constexpr float kDrawDistance = 110;
-constexpr float kShowcaseRingDiameter = 2.6f;
+constexpr float kShowcaseRingDiameter = 5.2f;
+constexpr Color kShowcaseColor = Color::Hex(0xFFD23F);
 
 ModelRenderer& AddLook(SceneObject& root, MimbletType type) {
   SceneObject& look = root.AddChild("Look");
@@ -61,9 +65,17 @@ void BuildMimblet(SceneObject& root, MimbletType type) {
 }
 
 void BuildShowModel(SceneObject& root, MimbletType type) {
-  AddLook(root, type);
-  AddRing(root, kShowcaseRingDiameter, Color::Hex(0xFFD23F));
-  root.Add<SphereCollider>(kShowcaseRingDiameter / 2, Vec3(0), ColliderRole::Trigger);
+  constexpr float kScale = MimbletModel::kShowcaseScale;
+  const float height = AddLook(root, type).GetModel().GetBounds().max.y * kScale;
+  root.Add<SphereCollider>(kShowcaseRingDiameter / 2 / kScale, Vec3(0), ColliderRole::Trigger);
+
+  // The showcase enlarges the creature, but not its ring and labels. The book hides those together.
+  SceneObject& pad = root.AddChild("Pad");
+  pad.SetLocalScale(Vec3(1 / kScale));
+  const ProgressReward& ring = AddRing(pad, kShowcaseRingDiameter, kShowcaseColor);
+  // On the ground, the yard's fence would hide the counter.
+  ring.txtInfoReward->Object().SetLocalPosition(kUp * (height + 0.5f));
+  AddCaption(ring.Object(), height + 1.2f, RowOf(type).Name, kWhite, "For your next upgrade");
   root.Add<MimbletModel>().type = type;
 }
 

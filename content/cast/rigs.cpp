@@ -16,6 +16,8 @@
 namespace content {
 namespace {
 
+constexpr char kIosModel[] = "characters/wind_up_robot";
+constexpr Framing kAvatarFraming{.yaw = -12, .pitch = 2, .topShare = 0.52f};
 constexpr Bounds kFigureBounds{{-0.9f, 0, -0.8f}, {0.9f, 2.4f, 0.9f}};
 constexpr float kShadowRadius = 0.65f;
 /// A wall at its back may press the camera against a character, who then makes way for the view.
@@ -121,7 +123,7 @@ void AddBotRig(SceneObject& bot, CharacterType outfit) {
 
 Animator& AddIosCharacter(SceneObject& player) {
   SceneObject& rig = AddSkeleton(player, "PlayerIos");
-  AddBody(rig, {"characters/wind_up_robot", {}});
+  AddBody(rig, {kIosModel, {}});
   rig.SetActive(false);
   return rig.Get<Animator>();
 }
@@ -137,8 +139,10 @@ void AddOutfitLooks(MaterialCollection& materials, SpriteCollection& sprites) {
   }
 }
 
-Sprite AvatarOf(SexType sex) {
-  return PictureOf("avatar", FirstOutfitOf(sex), {.yaw = -12, .pitch = 2, .topShare = 0.52f}, 128);
+Sprite AvatarOf(SexType sex) { return PictureOf("avatar", FirstOutfitOf(sex), kAvatarFraming, 128); }
+
+Sprite IosAvatar() {
+  return Use<Icons>().Make("avatar/ios", {.models = {{kIosModel, {}}}, .framing = kAvatarFraming});
 }
 
 Sprite PortraitOf(SexType sex) {

@@ -29,6 +29,7 @@ void AddOutfitStatue(SceneObject& parent, CharacterType outfit);
 void AddOutfitLooks(MaterialCollection& materials, SpriteCollection& sprites);
 /// Head and shoulders.
 Sprite AvatarOf(SexType sex);
+Sprite IosAvatar();
 /// The whole figure, large enough to fill a card.
 Sprite PortraitOf(SexType sex);
 

@@ -13,6 +13,7 @@
 #include "engine/ui/text.h"
 #include "engine/ui/ui_particles.h"
 #include "game/characters/camera/touch_field.h"
+#include "game/data/game_manager.h"
 #include "game/ui/hud/button_weapon.h"
 #include "game/ui/hud/in_game_panel.h"
 #include "game/ui/hud/info_panel.h"
@@ -116,6 +117,13 @@ void AddInGamePanel(SceneObject& canvas) {
   }
 }
 
+/// The iOS mode has one character and never asks. Elsewhere a silhouette waits for the choice.
+void DressAvatarStandIn(Image& image) {
+  constexpr Color kSilhouette{0, 0, 0, 0.3f};
+  image.sprite = Config().is_ios ? IosAvatar() : AvatarOf(SexType::Man);
+  if (!Config().is_ios) image.color = kSilhouette;
+}
+
 void AddInfoBar(SceneObject& canvas) {
   SceneObject& screen = BuildFixedPanel("hud/info_bar", canvas);
   auto& bar = screen.Add<InfoPanel>();
@@ -123,6 +131,8 @@ void AddInfoBar(SceneObject& canvas) {
   bar.btnSetting = screen.Child("Settings").Get<Button>();
   bar.txtGold = screen.Child("Gold").Get<Text>();
   bar.imgAvatar = screen.Child("Avatar/Face").Get<Image>();
+  bar.avatarStandIn = screen.Child("Avatar/StandIn");
+  DressAvatarStandIn(bar.avatarStandIn->Get<Image>());
   bar.defaultAva = AvatarOf(SexType::Man);
   bar.girlDefaultAva = AvatarOf(SexType::Woman);
 }

@@ -20,6 +20,7 @@ void InfoPanel::SetInfo() {
 void InfoPanel::SetAvatar() {
   imgAvatar->sprite = Profile().avaPlayer != 0 ? girlDefaultAva : defaultAva;
   SetShown(imgAvatar, true);
+  avatarStandIn->SetActive(false);
 }
 
 void InfoPanel::ActiveButtonOutfit(bool isActive) { SetShown(btnOutFit, isActive); }

@@ -14,6 +14,8 @@ class InfoPanel : public BaseUI {
   Ref<Button> btnSetting;
   Ref<Text> txtGold;
   Ref<Image> imgAvatar;
+  /// Fills the frame until a character has been chosen.
+  Ref<SceneObject> avatarStandIn;
   Sprite defaultAva;
   Sprite girlDefaultAva;
 

@@ -6,11 +6,6 @@
 #include "game/world/pickups/progress_reward.h"
 
 namespace game {
-namespace {
-
-constexpr float kShowcaseScale = 2;
-
-}  // namespace
 
 void MimbletModel::SetInfo() {
   currentReward = 0;

@@ -8,6 +8,8 @@ namespace game {
 /// A mimblet for show. In the showcase its ring counts the videos that make it real; in the book it has none.
 class MimbletModel : public RingPickup {
  public:
+  static constexpr float kShowcaseScale = 2;
+
   MimbletType type = MimbletType::None;
   Ref<WorldText> txtInfoReward;
   RawMimblet rawMimblet;

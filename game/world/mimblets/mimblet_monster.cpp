@@ -59,8 +59,8 @@ void MimbletMonster::Offer() {
 bool MimbletMonster::IsForSale() const { return triggerCollider->IsLive() && !isMoveToSlot; }
 
 void MimbletMonster::UpdateMoneyText(int newMoney) {
-  UpdateInfoText(newMoney, rawMimblet.BuyCost, rawMimblet.MimbletType, rawMimblet.RarityType,
-                 rawMimblet.VariantType);
+  const int price = isFree && !slot ? 0 : rawMimblet.BuyCost;
+  UpdateInfoText(newMoney, price, rawMimblet.MimbletType, rawMimblet.RarityType, rawMimblet.VariantType);
 }
 
 void MimbletMonster::UpdateInfoText(int money, int cost, MimbletType type, RarityType rarity,
@@ -86,6 +86,8 @@ void MimbletMonster::OnBuy(Vec3 targetPosition, TargetMoveType targetType, Slot&
   slot->_state = SlotState::Full;
   isMoveToSlot = true;
   _isPlayersPurchase = isGetMoney;
+  // From now on a gift shows its worth, like any other.
+  if (isFree) UpdateMoneyText(rawMimblet.Money);
   Highlight(false);
   triggerCollider->SetEnabled(false);
   ShowLabel(false);

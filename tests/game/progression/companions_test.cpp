@@ -186,6 +186,15 @@ TEST_F(CompanionsTest, ThreePetsFollowAndAFourthWaitsUntilOneIsSentAway) {
   EXPECT_FLOAT_EQ(Profile().GetRateGold(), rate);
 }
 
+TEST_F(CompanionsTest, ADamagedSaveBringsNoMoreThanThreePets) {
+  prepareProfile = [](PlayerProfiles& profile) {
+    using enum PetType;
+    profile.inventoryProfile.petEquip = {static_cast<PetType>(200), None, Fox, Bunny, Plumkin, FireAnt};
+  };
+  Start();
+  EXPECT_EQ(Root().petControllers.size(), 3u);
+}
+
 TEST_F(CompanionsTest, ARingAsksNothingOfWhoeverIsThrownOntoItOrChangesMountInIt) {
   StartRiding();
   const ProgressReward& ring = *Root()._petManager->petOnMaps.front()->progressReward;

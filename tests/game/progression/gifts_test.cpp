@@ -121,7 +121,10 @@ TEST_F(RatingTest, TheGiftIsFreeComesOnceAndAsksForARatingThatFiveStarsEndForGoo
   Start();
   const int gold = Profile().Gold;
   ASSERT_TRUE(StepUntil(Gift));
+  const WorldText& label = *Gift()->infoTxt;
+  EXPECT_TRUE(label.text.ends_with("$0</color>")) << label.text;
   ASSERT_TRUE(pilot->Buy(*Gift()));
+  EXPECT_FALSE(label.text.ends_with("$0</color>"));
   EXPECT_EQ(Profile().Gold, gold);
   ASSERT_TRUE(pilot->Tap(Star(5)));
   ASSERT_TRUE(pilot->Hand().Tap(Star(5)) && pilot->Hand().Tap(Star(1)));

@@ -52,6 +52,7 @@ TEST_F(ScreensTest, AnOutfitIsPaidInTheShopAndAtItsStandAndItsCupsLiftThePlayerO
   EXPECT_TRUE(board.externalPlayerItem->IsLive());
   EXPECT_EQ(board.externalPlayerItem->Rank(), CalculatePlayerRankFromCups(cups));
   EXPECT_TRUE(StepUntil([&] { return !board.externalPlayerItem->IsLive(); }, 3));
+  EXPECT_EQ(Hud().txtRankCup->text, fmt::format("#{}", CalculatePlayerRankFromCups(cups)));
 
   Relaunch();
   EXPECT_EQ(Player()._playerSkin->characterType, outfit);
