@@ -27,7 +27,7 @@ constexpr float kWalkingSpeed = 4;
 /// From this near the player is offered to buy it.
 constexpr float kOfferRadius = 3;
 /// From the camera. In a full house, a longer one piles the labels of a whole row onto each other.
-constexpr float kLabelRange = 22;
+constexpr float kLabelRange = 24;
 constexpr float kSparkleRange = 27;
 constexpr float kDrawDistance = 110;
 constexpr float kShowcaseRingDiameter = 5.2f;

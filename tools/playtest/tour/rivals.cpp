@@ -148,7 +148,7 @@ void TourDefence(Leg& leg) {
   Place(leg, WeaponType::BearTrap, InHall(5, 1));
   Place(leg, WeaponType::GunTurret, InHall(8, 2));
   Must(leg.pilot.WalkTo(InHall(10, -3)));
-  leg.AimAt(InHall(0, 1));
+  leg.AimAt(InHall(0, -3));
   leg.Photo("traps-behind-the-lock");
 
   const auto isFiring = [] {
