@@ -156,7 +156,7 @@ void TourDefence(Leg& leg) {
                                [](const auto& bullet) { return bullet->houseId == Config().playerHouseId; });
   };
   Must(leg.run.StepUntil(isFiring, kPatience));
-  leg.PhotoAfter(0.04, "turret-firing");
+  leg.PhotoAfter(0.065, "turret-firing");
 }
 
 }  // namespace playtest
