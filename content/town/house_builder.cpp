@@ -20,6 +20,13 @@ T& AddTrigger(SceneObject& object, const Json& box) {
   return object.Add<T>();
 }
 
+/// Its object is in its middle, since a lock throws a bot away from there.
+void AddInnerVolume(SceneObject& house, const Json& box) {
+  SceneObject& inside = AddPoint(house, "Inside", box);
+  inside.Add<BoxCollider>(box.Get<Vec3>("box"), Vec3(0), ColliderRole::Trigger);
+  inside.Add<RaycastBotInHouse>();
+}
+
 void AddRewardRing(SceneObject& pad, const Json& ring) {
   AddRing(pad, ring.Get<float>("diameter"), ring.Get<Color>("color"));
 }
@@ -110,7 +117,7 @@ House& BuildHouse(SceneObject& object, const Json& plan, const Props& props) {
   house.mimbletUpgradePoint = AddPoint(object, "MimbletUpgradePoint", plan["mimbletUpgradePoint"]);
   house.unlockFloorReward = AddFloorUnlock(house, plan, props);
   AddTrigger<CollectZone>(object.AddChild("CollectZone"), plan["collectZone"]);
-  AddTrigger<RaycastBotInHouse>(object.AddChild("Inside"), plan["innerVolume"]);
+  AddInnerVolume(object, plan["innerVolume"]);
   AddTrapPositions(house, plan);
   return house;
 }

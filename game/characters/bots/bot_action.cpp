@@ -1,7 +1,9 @@
 #include "game/characters/bots/bot_action.h"
 
 #include "engine/animation/animator.h"
+#include "engine/behavior/behavior_tree.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/text/world_text.h"
 #include "game/characters/bots/bot_controller.h"
 #include "game/characters/player_take_damage.h"
 #include "game/data/animator_parameters.h"
@@ -66,6 +68,8 @@ SceneObject* BotAction::LockHouse() const {
 
 void BotAction::Hold(Ref<Slot> slot) {
   _StealSlot = slot;
+  // The loot sits just where the name does.
+  _BotController->_nameTxt->SetEnabled(!slot);
   if (!_BotController->_vehicle)
     SetPlayerAnimationType(slot ? PlayerAnimType::MimbletHold : PlayerAnimType::Normal);
 }
@@ -129,7 +133,8 @@ Routine BotAction::TriggerSpikeTrap() {
   // It may have reached for something while it was pinned, and that does not travel with it.
   if (_StealSlot) RestoreStealSlot();
   _BotController->SendHome();
-  _Agent->SetStopped(false);
+  // During an ad break it waits there, like all the others.
+  _Agent->SetStopped(_BotController->_behaviorTree->IsPaused());
   _IsMove = true;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/navigation/nav_agent.h"
 #include "engine/text/world_text.h"
 #include "game/characters/bots/bot_action.h"
+#include "game/characters/bots/tasks/bot_task.h"
 #include "game/characters/shove.h"
 #include "game/data/audio_manager.h"
 #include "game/shortcuts.h"
@@ -15,6 +16,11 @@
 #include "game/world/locks/lock_base.h"
 
 namespace game {
+namespace {
+
+constexpr Vec3 kIceAroundVehicle{1.7f, 1.4f, 1.9f};
+
+}  // namespace
 
 void BotController::OnValidate() {
   _botAction = Object().Find<BotAction>();
@@ -36,9 +42,10 @@ void BotController::Mount(VehicleType type, SceneObject& vehicle) {
   SetVehicle(vehicle);
   _vehicleType = type;
   const Vec3 seat = Config().vehicleBotPostionDict.at(type);
-  for (SceneObject* lifted : {&GetMeshTransform(), &_nameTxt->Object(), _mimbletPoint.Get()}) {
+  for (SceneObject* lifted : {&GetMeshTransform(), &_nameTxt->Object(), _mimbletPoint.Get(), _botAction->_stunFx.Get()}) {
     lifted->SetLocalPosition(lifted->LocalPosition() + seat);
   }
+  if (_IceFloorFx) _IceFloorFx->SetLocalScale(kIceAroundVehicle);
   _botAction->SetPlayerAnimationType(RidingPose(type));
   _botAction->_vehicleAnimator = vehicle.FindInChildren<Animator>();
 }
@@ -69,9 +76,9 @@ void BotController::SetHitAttack(bool isHit) { _botAction->_IsHit = isHit; }
 void BotController::TakeDamage(SceneObject* attacker) {
   SetHitAttack(true);
   if (!attacker) return Log::Warning("No attacker provided for TakeDamage.");
-  if (isBeingKnockedBack) return;
-  _behaviorTree->SetBool("IsHit", true);
-  KnockbackAsync(Shove::Direction(attacker->Position(), Object().Position()));
+  // The tree hears of every hit, since only the tree ever ends one.
+  _behaviorTree->SetBool(BotVariable::kIsHit, true);
+  if (!isBeingKnockedBack) KnockbackAsync(Shove::Direction(attacker->Position(), Object().Position()));
 }
 
 Routine BotController::KnockbackAsync(Vec3 direction) {

@@ -7,6 +7,7 @@
 #include "game/characters/bots/bot_action.h"
 #include "game/characters/bots/bot_controller.h"
 #include "game/shortcuts.h"
+#include "game/world/houses/floor_manager.h"
 #include "game/world/houses/house.h"
 #include "game/world/houses/house_manager.h"
 #include "game/world/locks/raycast_bot_in_house.h"
@@ -63,10 +64,12 @@ void LockBase::LockDoor() {
   } else {
     house->raycastBotInHouse->RemovePlayer();
   }
+  // Both floors count down together, or the first to end would open the house under the other's sign.
+  const LockBase& below = *(isLockReward ? house->GroundFloor().lockBaseReward : house->GroundFloor().lockBase);
+  lockDuration = below.isLocked ? below.lockDuration : DrawDuration();
   isLocked = true;
   keyObject->SetActive(false);
   textFree->SetActive(false);
-  lockDuration = DrawDuration();
   LockTimerAsync(cts.Renew());
 }
 
