@@ -37,8 +37,8 @@ class RivalsTest : public GameTest {
   static testing::AssertionResult IsPlayerAtHome() {
     return IsNear(Pilot::Position(), PlayerHouse().GetPlayerPoint(), 1);
   }
-  static std::string LastPlacement(AdFormat format = AdFormat::Rewarded) {
-    return Use<standins::Standins>().ads.RecordOf(format).lastImpression.placement;
+  static std::string LastPlacement() {
+    return Use<standins::Standins>().ads.RecordOf(AdFormat::Rewarded).lastImpression.placement;
   }
 
   /// Those in the scene, and not those that wait in a pool.

@@ -42,7 +42,8 @@ void BotController::Mount(VehicleType type, SceneObject& vehicle) {
   SetVehicle(vehicle);
   _vehicleType = type;
   const Vec3 seat = Config().vehicleBotPostionDict.at(type);
-  for (SceneObject* lifted : {&GetMeshTransform(), &_nameTxt->Object(), _mimbletPoint.Get(), _botAction->_stunFx.Get()}) {
+  for (SceneObject* lifted :
+       {&GetMeshTransform(), &_nameTxt->Object(), _mimbletPoint.Get(), _botAction->_stunFx.Get()}) {
     lifted->SetLocalPosition(lifted->LocalPosition() + seat);
   }
   if (_IceFloorFx) _IceFloorFx->SetLocalScale(kIceAroundVehicle);

@@ -65,7 +65,8 @@ void LockBase::LockDoor() {
     house->raycastBotInHouse->RemovePlayer();
   }
   // Both floors count down together, or the first to end would open the house under the other's sign.
-  const LockBase& below = *(isLockReward ? house->GroundFloor().lockBaseReward : house->GroundFloor().lockBase);
+  const LockBase& below =
+      *(isLockReward ? house->GroundFloor().lockBaseReward : house->GroundFloor().lockBase);
   lockDuration = below.isLocked ? below.lockDuration : DrawDuration();
   isLocked = true;
   keyObject->SetActive(false);

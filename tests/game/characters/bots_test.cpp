@@ -140,7 +140,8 @@ TEST_F(BotsTest, TheBatGetsAStolenMimbletBackAndTheThiefGetsUpAgain) {
   const Vec3 fallen = thief.Object().Position();
   StepSeconds(1.5);
   EXPECT_TRUE(thief.IsHitAttack() && IsNear(thief.Object().Position(), fallen, 0.1f));
-  EXPECT_TRUE(StepUntil([&] { return !thief.IsHitAttack() && Distance(thief.Object().Position(), fallen) > 3; }));
+  EXPECT_TRUE(
+      StepUntil([&] { return !thief.IsHitAttack() && Distance(thief.Object().Position(), fallen) > 3; }));
 }
 
 TEST_F(BotsTest, ALockTurnsAThiefBackOnItsWay) {

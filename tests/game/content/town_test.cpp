@@ -65,7 +65,7 @@ class TownTest : public DataTest {
 
   static bool IsInside(const House& house, Vec3 point) {
     const auto& volume = house.raycastBotInHouse->Object().Get<BoxCollider>();
-    const Vec3 local = house.Object().WorldPose().InverseTransformPoint(point + kUp) - volume.Center();
+    const Vec3 local = volume.Object().WorldPose().InverseTransformPoint(point + kUp) - volume.Center();
     return Bounds{volume.Size() / -2.0f, volume.Size() / 2.0f}.Contains(local);
   }
 

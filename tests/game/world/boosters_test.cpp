@@ -23,14 +23,18 @@ class BoostersTest : public RivalsTest {
 };
 
 TEST_F(BoostersTest, PickupsFillTheMapToTheirLimitsAndATakenShieldMakesRoom) {
-  options.alterData = [](GameData& data) { data.gameConfig.timeSpawnBooster = data.gameConfig.timeSpawnTrap = 2; };
+  options.alterData = [](GameData& data) {
+    data.gameConfig.timeSpawnBooster = data.gameConfig.timeSpawnTrap = 2;
+  };
   Start();
   StepSeconds(15);
   EXPECT_EQ(std::ssize(Pickups(BoosterType::Shield)), Config().boosterMax);
   EXPECT_EQ(std::ssize(Live<TrapReward>()), Config().trapMax);
   ASSERT_EQ(Pickups(BoosterType::MagicKey).size(), 1u);
   std::set<std::pair<float, float>> places;
-  const auto note = [&](const Component& each) { places.emplace(each.Object().Position().x, each.Object().Position().z); };
+  const auto note = [&](const Component& each) {
+    places.emplace(each.Object().Position().x, each.Object().Position().z);
+  };
   for (const auto& pickup : Live<BoosterReward>()) note(*pickup);
   for (const auto& pickup : Live<TrapReward>()) note(*pickup);
   EXPECT_EQ(std::ssize(places), Config().boosterMax + Config().trapMax + 1) << "no two share a place";
@@ -44,7 +48,8 @@ TEST_F(BoostersTest, PickupsFillTheMapToTheirLimitsAndATakenShieldMakesRoom) {
     EXPECT_EQ(Hud().txtShieldQuantity->text, fmt::format("x{}", taken));
   }
   EXPECT_EQ(LastPlacement(), "watch_ads_booster_Shield");
-  EXPECT_LE(std::ssize(Root()._boosterManager->Object().Children()), Config().boosterMax + 1) << "they are pooled";
+  EXPECT_LE(std::ssize(Root()._boosterManager->Object().Children()), Config().boosterMax + 1)
+      << "they are pooled";
 }
 
 TEST_F(BoostersTest, TheKeyIsPaidOnlyForAFullRingAndAWholeVideoAndLiesThereAgainAtTheNextLaunch) {
@@ -75,7 +80,8 @@ TEST_F(BoostersTest, AShieldShowsFromTheStartAndTakesOneBlow) {
   prepareProfile = [](PlayerProfiles& profile) { profile.boosterProfile.shield = 1; };
   Start();
   const auto strike = [] {
-    Root().TakeDamageFromEnemy(Pilot::Position() + kForward, Player().Object().Get<Collider>(), &Bot().Object());
+    Root().TakeDamageFromEnemy(Pilot::Position() + kForward, Player().Object().Get<Collider>(),
+                               &Bot().Object());
   };
   Rob(Bot());
   EXPECT_TRUE(Player()._shieldFx->IsActive());

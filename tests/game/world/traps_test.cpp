@@ -15,8 +15,6 @@
 namespace game {
 namespace {
 
-
-
 class TrapsTest : public RivalsTest {
  protected:
   static Vec3 Sunk(Vec3 ground) { return ground - kUp * TrapManager::kSinkDepth; }
@@ -55,7 +53,8 @@ TEST_F(TrapsTest, ATrapIsPickedUpForAVideoPutDownAndFoundThereAtTheNextLaunch) {
   EXPECT_EQ(Live<GunTurret>().size(), 1u);
   EXPECT_TRUE(IsNear(Live<BearTrap>().at(0)->Object().Position(), place));
   Put(Bot(), place);
-  EXPECT_TRUE(TrapStock::Placed(WeaponType::BearTrap).empty()) << "the stored place is still known for its own";
+  EXPECT_TRUE(TrapStock::Placed(WeaponType::BearTrap).empty())
+      << "the stored place is still known for its own";
 }
 
 TEST_F(TrapsTest, ThePlayersBearTrapStunsAThiefAndWhoeverFollowsUntilItHides) {
@@ -195,7 +194,9 @@ TEST_F(TrapsTest, ABotsHouseLaysItsOwnTrapsAndReplacesASprungOne) {
     return std::ssize(trapsOf(bot)) +
            std::ranges::count(Live<GunTurret>(), bot._houseId, [](auto gun) { return gun->houseId; });
   };
-  const auto isArmed = [&](const Ref<BotController>& bot) { return armsOf(*bot) >= Config().maxTrapAtBotHouse; };
+  const auto isArmed = [&](const Ref<BotController>& bot) {
+    return armsOf(*bot) >= Config().maxTrapAtBotHouse;
+  };
   const float refill = Config().timeSpawnTrapAtBotHouse;
   StepSeconds(2 * refill + 1);
   EXPECT_TRUE(std::ranges::all_of(Houses().botLists, isArmed));
