@@ -1,10 +1,9 @@
 #include "engine/animation/joint_socket.h"
 
-#include <stdexcept>
-
 #include <fmt/core.h>
 
 #include "engine/animation/animator.h"
+#include "engine/assets/json.h"
 #include "engine/scene/scene_object.h"
 
 namespace engine {
@@ -15,7 +14,7 @@ void JointSocket::OnEnable() {
   _joint = animator ? animator->GetSkeleton().Find(_jointName) : kNoJoint;
   _animator = _joint == kNoJoint ? nullptr : animator;
   if (!_animator) {
-    throw std::runtime_error(fmt::format("{} finds no joint \"{}\" above it", Object().name, _jointName));
+    throw DataError(fmt::format("{} finds no joint \"{}\" above it", Object().name, _jointName));
   }
   Follow();
 }

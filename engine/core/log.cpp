@@ -3,6 +3,9 @@
 #include <cstdio>
 #include <utility>
 
+#include "engine/core/fault_filter.h"
+#include "engine/core/systems.h"
+
 namespace engine {
 namespace {
 
@@ -39,6 +42,7 @@ void Log::Reset() { state = {}; }
 
 void Log::Fault(std::string_view place, const std::exception& error) {
   ++state.faultCount;
+  if (const auto* filter = TryUse<FaultFilter>(); filter && filter->takes(error)) return;
   Deliver(LogLevel::Error, fmt::format("exception in {}: {}", place, error.what()));
 }
 

@@ -1,8 +1,7 @@
 #include "engine/models/still.h"
 
-#include <stdexcept>
-
 #include "engine/animation/controller.h"
+#include "engine/assets/json.h"
 #include "engine/models/model_data.h"
 
 namespace engine {
@@ -24,7 +23,7 @@ Still::Still(std::vector<DressedModel> models, std::string_view clip, float prog
   std::vector<JointPose> pose(rig.GetSkeleton().joints.size());
   if (!clip.empty()) {
     const Clip* found = rig.GetController().FindClip(clip);
-    if (!found) throw std::invalid_argument(fmt::format("{} has no clip \"{}\"", _models[0].model, clip));
+    if (!found) throw DataError(fmt::format("{} has no clip \"{}\"", _models[0].model, clip));
     found->Apply(progress, pose);
   }
   rig.GetSkeleton().ToMatrices(pose, _joints);

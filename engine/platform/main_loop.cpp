@@ -1,8 +1,11 @@
 #include "engine/platform/main_loop.h"
 
 #include <chrono>
+#include <optional>
 #include <thread>
 
+#include "engine/assets/json.h"
+#include "engine/core/fault_filter.h"
 #include "engine/engine.h"
 #include "engine/platform/application.h"
 #include "engine/platform/window.h"
@@ -22,14 +25,29 @@ SteadyClock::duration FrameDuration() {
   return rate > 0 ? SteadyClock::duration(std::chrono::seconds(1)) / rate : SteadyClock::duration::zero();
 }
 
+/// Keeps the first broken asset that a hook, a routine or the drawing runs into. What fails after it is only
+/// its consequence, and is not written.
+struct BrokenAssetWatch {
+  BrokenAssetWatch() {
+    Provide<FaultFilter>().takes = [](const std::exception& error) {
+      std::optional<DataError>& first = Use<BrokenAssetWatch>().found;
+      if (const auto* broken = dynamic_cast<const DataError*>(&error); broken && !first) first = *broken;
+      return first.has_value();
+    };
+  }
+
+  std::optional<DataError> found;
+};
+
 bool IsOutOfFocus() { return Use<Application>().IsPausedBy(PauseReason::OutOfFocus); }
 
 }  // namespace
 
 void RunMainLoop(Engine& engine, Window& window) {
+  const std::optional<DataError>& brokenAsset = Use<BrokenAssetWatch>().found;
   SteadyClock::time_point lastFrame = SteadyClock::now();
   SteadyClock::time_point due = lastFrame;
-  while (true) {
+  while (!brokenAsset) {
     const bool wasIdle = IsOutOfFocus();
     window.PollEvents(wasIdle ? kIdleSeconds : 0);
     if (window.IsQuitRequested()) break;
@@ -46,6 +64,7 @@ void RunMainLoop(Engine& engine, Window& window) {
     std::this_thread::sleep_until(due);
   }
   engine.Quit();
+  if (brokenAsset) throw *brokenAsset;
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <deque>
 #include <stdexcept>
 
+#include "engine/assets/json.h"
 #include "engine/core/type_name.h"
 #include "engine/scene/life_cycle.h"
 #include "engine/scene/scene.h"
@@ -80,7 +81,7 @@ SceneObject* SceneObject::FindChild(std::string_view path) const {
 
 SceneObject& SceneObject::Child(std::string_view path) const {
   if (SceneObject* child = FindChild(path)) return *child;
-  throw std::runtime_error(fmt::format("\"{}\" has no child \"{}\"", name, path));
+  throw DataError(fmt::format("\"{}\" has no child \"{}\"", name, path));
 }
 
 std::vector<SceneObject*> SceneObject::Tree(Include include) {

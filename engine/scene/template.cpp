@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "engine/assets/json.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
@@ -17,7 +18,12 @@ SceneObject& Template::Instantiate(const Placement& placement) const {
   SceneObject& root = scene.Create(_definition->name, placement.parent);
   scene.Build([&] {
     root.SetLocalPose({placement.position, placement.rotation});
-    _definition->recipe(root);
+    try {
+      _definition->recipe(root);
+    } catch (const std::runtime_error& error) {
+      // A recipe that misses a part of what it has just built was given a layout or a model that lacks it.
+      throw DataError(error.what());
+    }
     if (!placement.isActive) root.SetActive(false);
   });
   return root;
