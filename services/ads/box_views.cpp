@@ -48,12 +48,12 @@ Vec2 ExtensionApplovinModule::GetPositionBannerExtra(MRECPos mrecPos, Vec2 size)
 
 BannerView::BannerView(AdManager& manager, std::string id)
     : AdUnitView(manager, {AdsType::Banner, std::move(id)}) {
-  // Not in `Load`, which may run again: each impression would then be reported twice.
-  Subscribe();
   Load();
 }
 
 void BannerView::Subscribe() {
+  // `Load` may run again, and each impression would then be reported twice.
+  if (std::exchange(_isSubscribed, true)) return;
   Events().loaded.Connect(this, [this] {
     _isLoaded = true;
     Log::Info("Banner Loaded");
@@ -69,6 +69,7 @@ void BannerView::Subscribe() {
 
 void BannerView::Load() {
   if (!Config().shouldShowBanner) return;
+  Subscribe();
   auto& network = Use<AdNetwork>();
   network.CreateBox(Unit(), Config().bannerPosition);
   network.SetBoxParameter(Unit(), "adaptive_banner", Config().isAdaptiveBanner ? "true" : "false");

@@ -24,6 +24,7 @@ class BannerView final : public AdUnitView {
   void Subscribe();
 
   bool _isLoaded = false;
+  bool _isSubscribed = false;
 };
 
 class MRECView final : public AdUnitView {

@@ -35,7 +35,7 @@ void PoolDespawner::OnMessage(std::string_view message) {
 
 void PoolDespawner::Arm() {
   const CancellationToken token = _routines.Renew();
-  const bool needCheck = _aSource || _pSystem;
+  const bool needCheck = despawnOnAudioSourceStop || despawnOnParticlesDead;
   if (despawnDelayed) ReturnAfterDelay(token);
   if (needCheck) ReturnWhenDone(token);
 }

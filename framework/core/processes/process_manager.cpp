@@ -42,7 +42,7 @@ void ProcessManager::TerminateProcess(const std::shared_ptr<Process>& process) {
 }
 
 void ProcessRythmer::OnUpdate() {
-  if (useEngineTime) processManager.UpdateProcesses(Time::Delta());
+  if (useEngineTime) ProcessManager.UpdateProcesses(Time::Delta());
 }
 
 }  // namespace framework

@@ -29,7 +29,7 @@ class ProcessRythmer : public Component {
  public:
   /// False leaves the stepping to someone else.
   bool useEngineTime = true;
-  ProcessManager processManager;
+  framework::ProcessManager ProcessManager;
 
  private:
   void OnUpdate() override;

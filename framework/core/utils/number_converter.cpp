@@ -36,10 +36,11 @@ int GetMaxLength(NumberLengthType lengthType) {
 std::string ToStringN0(const BigInteger& bigInt, NumberLengthType lengthType) {
   const std::string decimal = bigInt.ToString();
   const int length = DigitCount(decimal);
-  return length <= GetMaxLength(lengthType) ? Grouped(decimal) : FormatBigNumberToWord(length, bigInt);
+  const int maxLength = GetMaxLength(lengthType);
+  return length <= maxLength ? Grouped(decimal) : FormatBigNumberToWord(length, maxLength, bigInt);
 }
 
-std::string FormatBigNumberToWord(int length, const BigInteger& number) {
+std::string FormatBigNumberToWord(int length, int /*maxLength*/, const BigInteger& number) {
   const bool fillsLastGroup = length % kGroupSize == 0 && length > kGroupSize;
   const int unit = length / kGroupSize - fillsLastGroup;
   const BigInteger hundredths = number * 100 / MathUtils::PowBigInt(10, kGroupSize * unit);

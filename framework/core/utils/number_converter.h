@@ -17,8 +17,8 @@ namespace NumberConverter {
 int GetMaxLength(NumberLengthType lengthType);
 /// "1,234,567" when that is short enough, otherwise "1.23 M".
 std::string ToStringN0(const BigInteger& bigInt, NumberLengthType lengthType);
-/// `length` is the number's count of digits. Decimals after the second are cut off.
-std::string FormatBigNumberToWord(int length, const BigInteger& number);
+/// `length` is the number's count of digits. Decimals after the second are cut off, whatever `maxLength` is.
+std::string FormatBigNumberToWord(int length, int maxLength, const BigInteger& number);
 /// For 1000 to the power of `a`: "K", "M", "B", "T", then "AA" to "ZZ", "AAA" and so on.
 std::string GetUnit(int a);
 

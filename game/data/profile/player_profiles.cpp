@@ -6,7 +6,6 @@
 #include "engine/core/saturate.h"
 #include "engine/platform/preferences.h"
 #include "game/data/audio_manager.h"
-#include "game/data/game_events.h"
 #include "game/data/game_manager.h"
 #include "game/data/profile/player_pref_key.h"
 #include "game/data/profile/player_prefs_extension.h"
@@ -38,17 +37,21 @@ void PlayerProfiles::ChangeGold(int value) {
   }
   Gold = SaturatingAdd(Gold, value);
   RecheckUpgrade();
-  Events().Raise(GoldEvent(Gold));
+  _goldEvent.Gold = Gold;
+  Events().Raise(_goldEvent);
 }
 
 void PlayerProfiles::SetCup(int cup) {
   Cup = SaturatingAdd(Cup, cup);
   if (auto* bursts = ParticleImageController::Instance()) bursts->PlayCupAttaction();
   InitCupEvent();
-  Events().Raise(AddCupEvent());
+  Events().Raise(_addCupEvent);
 }
 
-void PlayerProfiles::InitCupEvent() const { Events().Raise(CupChangeEvent(Cup)); }
+void PlayerProfiles::InitCupEvent() {
+  _cupChangeEvent.Cup = Cup;
+  Events().Raise(_cupChangeEvent);
+}
 
 float PlayerProfiles::GetRateGold() const {
   const float bonus = inventoryProfile.goldPercentBonusVehicle + inventoryProfile.goldPercentBonusPet +

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "game/data/game_events.h"
 #include "game/data/mimblet_type.h"
 #include "game/data/profile/booster_profiles.h"
 #include "game/data/profile/inventory_profiles.h"
@@ -72,10 +73,15 @@ class PlayerProfiles {
   void SetFirstOpenIosPlatform(bool value) { IsFirstOpenIOSPlatform = value; }
 
  private:
-  void InitCupEvent() const;
+  void InitCupEvent();
   void LoadMimbletInventory();
   void LoadMimbletUnlock();
   void SaveMimbletUnlock() const;
+
+  // Raised again and again, so that no listener is told an old total when another has changed it meanwhile.
+  GoldEvent _goldEvent;
+  CupChangeEvent _cupChangeEvent;
+  AddCupEvent _addCupEvent;
 };
 
 }  // namespace game

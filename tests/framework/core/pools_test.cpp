@@ -1,3 +1,4 @@
+#include "engine/audio/audio_source.h"
 #include "framework/core/pools/memory_pool.h"
 #include "framework/core/pools/pool_despawner.h"
 #include "framework/core/pools/template_pool_extensions.h"
@@ -120,6 +121,26 @@ TEST_F(PoolTest, ADespawnerReturnsItsObjectAfterEveryUse) {
     StepSeconds(0.1);
     EXPECT_FALSE(object.IsActive());
   }
+}
+
+TEST_F(PoolTest, ADespawnerWaitsForItsSoundButNotForParticlesThatAreNotThere) {
+  const Template radio("Radio", [](SceneObject& root) {
+    auto& despawner = root.Add<PoolDespawner>();
+    despawner.targetPoolID = -7;
+    despawner.despawnOnAudioSourceStop = despawner.despawnOnParticlesDead = true;
+  });
+  const SceneObject& bare = *TemplatePoolExtensions::PoolInstantiate(radio, -7);
+  SceneObject& playing = *TemplatePoolExtensions::PoolInstantiate(radio, -7);
+  auto& source = playing.AddChild("Speaker").Add<AudioSource>();
+  source.clip = AudioClip::Load("music");
+  source.Play();
+
+  StepSeconds(2.5);
+  EXPECT_FALSE(bare.IsActive());
+  EXPECT_TRUE(playing.IsActive());
+  source.Stop();
+  StepSeconds(1);
+  EXPECT_FALSE(playing.IsActive());
 }
 
 TEST(MemoryPoolTest, AFreedObjectComesBackReset) {

@@ -1,3 +1,4 @@
+#include "engine/effects/sprite_renderer.h"
 #include "engine/ui/graphic.h"
 #include "framework/core/processes/count_down_process.h"
 #include "framework/core/processes/delayed_processes.h"
@@ -115,6 +116,29 @@ TEST_F(ProcessTest, ADelayedMoveWaitsAndIsCancelledWithItsObject) {
   Advance(1);
   EXPECT_EQ(move->State(), ProcessState::CANCELLED);
   EXPECT_EQ(completions, 1);
+}
+
+TEST_F(ProcessTest, ASpriteFadesFromItsOwnAlphaAfterTheDelay) {
+  auto& sprite = object.Add<SpriteRenderer>();
+  sprite.color.a = 0.5f;
+  int completions = 0;
+  Launch<SpriteFadeProcess>()->SetInfo(sprite, 1, 2, 1, [&] { ++completions; });
+  for (const float alpha : {0.5f, 0.75f, 1.0f}) {
+    EXPECT_EQ(completions, 0);
+    Advance(1);
+    EXPECT_EQ(sprite.color.a, alpha);
+  }
+  EXPECT_EQ(completions, 1);
+}
+
+TEST_F(ProcessTest, ARythmerFollowsTheFramesOnlyOnEngineTime) {
+  auto& rythmer = object.Add<ProcessRythmer>();
+  const auto process = std::make_shared<TimedProcess>(2);
+  rythmer.ProcessManager.LaunchProcess(process);
+  StepSeconds(1);
+  rythmer.useEngineTime = false;
+  StepSeconds(2);
+  EXPECT_NEAR(process->TimePortion(), 0.5f, kFrame);
 }
 
 }  // namespace

@@ -124,6 +124,16 @@ TEST_F(UtilsTest, ATabletIsLargeAndSquarish) {
   }
 }
 
+TEST_F(UtilsTest, TheSystemsMetricsJudgeBySizeAloneAndAreReadOnce) {
+  for (const auto& [screen, isTablet] :
+       {std::pair(Screen{2560, 1440, 264}, true), {Screen{960, 640, 326}, false}}) {
+    Restart({.screen = screen});
+    EXPECT_EQ(DisplayMetricsAndroid::IsTablet(), isTablet);
+    Use<Screen>().width = 100;
+    EXPECT_EQ(DisplayMetricsAndroid::Metrics().widthPixels, screen.width);
+  }
+}
+
 TEST_F(UtilsTest, AVibrationLastsItsMilliseconds) {
   VibrationUtils::Vibrate(200);
   StepSeconds(0.15);

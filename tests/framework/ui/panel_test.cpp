@@ -57,6 +57,24 @@ struct PanelTest : EngineTest {
   });
 };
 
+TEST_F(PanelTest, ALoopSwingsUntilThePanelIsHidden) {
+  Dialog& dialog = Add({.sortingOrder = 10, .inPreset = "Fade", .startHidden = false});
+  Step();
+  Anim pulse{AnimationType::Loop};
+  pulse.scale.enabled = true;
+  pulse.scale.target = Vec3(2);
+  pulse.scale.duration = 1;
+  dialog.UiElement().PlayLoop(pulse);
+  for (const float scale : {2.0f, 1.0f, 2.0f}) {
+    StepSeconds(1);
+    EXPECT_TRUE(IsNear(dialog.Object().LocalScale(), Vec3(scale), 0.1f));
+  }
+  dialog.Hide();
+  const Vec3 stoppedAt = dialog.Object().LocalScale();
+  StepSeconds(1);
+  EXPECT_EQ(dialog.Object().LocalScale(), stoppedAt);
+}
+
 TEST_F(PanelTest, APanelOpensAndClosesOverItsBackgroundOnRealTime) {
   Time::SetScale(0);
   Dialog& dialog = Add();
