@@ -139,6 +139,7 @@ Controller ReadUnbound(const Json& json) {
   if (speed <= 0) json["speed"].Fail("must be positive");
   for (Clip& clip : controller.clips) clip.seconds /= speed;
   ReadLayers(json, controller);
+  if (controller.clips.empty()) json.Fail("has no clip");
   return controller;
 }
 

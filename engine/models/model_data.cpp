@@ -83,6 +83,7 @@ ModelData ModelData::Read(const Json& json) {
     data.controller = std::make_shared<Controller>(Controller::Read(*animation, data.skeleton));
   }
   if (json.Has("iconYaw")) data.iconYaw = json.Get<float>("iconYaw");
+  if (data.parts.empty() && data.skeleton.joints.empty()) json.Fail("has neither parts nor joints");
   data.parts.shrink_to_fit();
   return data;
 }

@@ -85,6 +85,7 @@ TEST_F(ModelTest, AMistakeNamesItsFileAndItsPlace) {
       {R"({"joints": {"head": {"parent": "body"}}})", "joints.head.parent"},
       {R"({"animation": {"clips": {"idle": {"joints": {"hed": {}}}}}})", "the model has no such joint"},
       {R"({"animation": {"states": {"idle": "nap"}}})", "unknown clip \"nap\""},
+      {"{}", "has neither parts nor joints"},
   };
   for (const auto& [json, message] : cases) {
     EXPECT_THAT([&] { Define("bad", json); }, ThrowsMessage<DataError>(HasSubstr(message)));

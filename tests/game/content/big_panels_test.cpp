@@ -27,7 +27,7 @@ TEST_F(BigPanelsTest, EachKeepsTapsFromTheHudUntilEscapeClosesIt) {
     Tap(opener);
     EXPECT_TRUE(panel->IsVisible());
     EXPECT_FALSE(ReachablePoint(Hud().btnLeaderBoard->Object()));
-    PressEscape();
+    Press(Key::Escape);
     EXPECT_FALSE(Ui().IsAnyPopupActive());
     EXPECT_TRUE(ReachablePoint(opener->Object()));
   }
@@ -51,7 +51,7 @@ TEST_F(BigPanelsTest, TheBookFilmsEveryCreatureWholeAndOnlyWhileItIsOpen) {
     EXPECT_TRUE(picture.Contains(camera.WorldToScreen(bounds.max).value())) << row.Name;
   }
 
-  PressEscape();
+  Press(Key::Escape);
   EXPECT_FALSE(camera.IsLive());
 }
 

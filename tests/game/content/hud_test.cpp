@@ -1,7 +1,4 @@
-#include "content/game_setup.h"
-#include "content/prelude.h"
 #include "engine/platform/preferences.h"
-#include "engine/ui/fingers.h"
 #include "engine/ui/pointer.h"
 #include "engine/ui/rect_transform.h"
 #include "game/characters/player/third_person_controller.h"
@@ -10,37 +7,15 @@
 #include "game/ui/notices/toasts.h"
 #include "game/ui/notices/warning_panel.h"
 #include "game/ui/ui_main_manager.h"
-#include "standins/standins.h"
-#include "tests/support/engine_test.h"
+#include "tests/game/content/panels_test.h"
 
-namespace content {
+namespace game {
 namespace {
 
-/// The whole game, just after a new player has chosen the boy.
-class HudTest : public EngineTest {
+class HudTest : public PanelsTest {
  protected:
-  void SetUp() override {
-    standins::Install({.faults = {.noFill = {AdFormat::AppOpen}}});
-    StartGame();
-    ASSERT_TRUE(StepUntil([] { return UIMainManager::Instance() != nullptr; }, 30));
-    Settle();
-    Tap("SelectSkinPanel/Man");
-  }
-
   static SceneObject& Part(std::string_view path) { return Ui().Object().Child(path); }
-  void Settle() { StepSeconds(0.8); }
-
-  void Tap(std::string_view path) {
-    EXPECT_TRUE(fingers.Tap(Part(path))) << path;
-    Settle();
-  }
-
-  void Press(Key key) {
-    fingers.Press(key);
-    Settle();
-  }
-
-  Fingers fingers{[this] { Step(); }};
+  void Tap(std::string_view path) { PanelsTest::Tap(Part(path)); }
 };
 
 TEST_F(HudTest, NoControlCoversAnotherOrLeavesTheScreenAtAnyWindowShape) {
@@ -96,7 +71,7 @@ TEST_F(HudTest, SpaceJumpsEvenWhileNoticesAreUp) {
   Ui().warningPanel->ShowWarning("Thief!");
   Step(5);
   const float ground = Player().Object().Position().y;
-  fingers.Press(Key::Space);
+  pilot->Hand().Press(Key::Space);
   EXPECT_TRUE(StepUntil([ground] { return Player().Object().Position().y > ground + 0.5f; }, 1));
 }
 
@@ -107,7 +82,7 @@ TEST_F(HudTest, AHintStaysUntilItsOwnControlHasBeenUsed) {
   EXPECT_FALSE(Part("Joystick").FindChild("Hint"));
   EXPECT_TRUE(IsOnScreen(Part("TouchField/Hint")));
 
-  for (int drags = 0; drags < 8; ++drags) fingers.Drag({700, 400}, {900, 400});
+  for (int drags = 0; drags < 8; ++drags) pilot->Hand().Drag({700, 400}, {900, 400});
   StepSeconds(1);
   EXPECT_FALSE(Part("TouchField").FindChild("Hint"));
 }
@@ -124,4 +99,4 @@ TEST_F(HudTest, OnlyTheFifthStarCountsAsFiveStars) {
 }
 
 }  // namespace
-}  // namespace content
+}  // namespace game

@@ -41,7 +41,7 @@ TEST_F(LeaderBoardPanelTest, ABetterRankLiftsTheRowAndTheNextOpeningOnlyScrollsT
   EXPECT_TRUE(Panel().scrollRect->IsEnabled());
 
   Panel().scrollRect->SetNormalizedPosition(1);
-  PressEscape();
+  Press(Key::Escape);
   OpenWith(300);
   EXPECT_FALSE(IsShown(Copy()));
   EXPECT_NEAR(MiddleOf(Row(20)), MiddleOf(*Panel().scrollRect), 1);
@@ -65,7 +65,7 @@ TEST_F(LeaderBoardPanelTest, TheCopyLandsOnARowAtTheTopWhereMedalsReplaceTheNumb
 TEST_F(LeaderBoardPanelTest, ReopeningInTheMiddleOfARiseLeavesNoRowHidden) {
   OpenWith(8);
   EXPECT_FALSE(IsShown(Row(21)));
-  PressEscape();
+  Press(Key::Escape);
   OpenWith(8);
   EXPECT_TRUE(AreAllRowsShown());
   EXPECT_FALSE(IsShown(Copy()));
