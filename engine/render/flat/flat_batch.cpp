@@ -1,5 +1,8 @@
 #include "engine/render/flat/flat_batch.h"
 
+#include <algorithm>
+#include <span>
+
 #include "engine/render/gl/shader_program.h"
 #include "engine/render/gl/stream_buffer.h"
 #include "engine/render/texture.h"
@@ -9,6 +12,21 @@ namespace {
 
 FlatBatch::Corners CornersOf(const Rect& rect) {
   return {rect.min, Vec2(rect.min.x, rect.max.y), rect.max, Vec2(rect.max.x, rect.min.y)};
+}
+
+/// The part of the view that some vertices span; all of it, if one of them is behind the eye.
+Rect AreaOf(const auto& vertices, const Mat4& toClipSpace) {
+  Bounds area;
+  for (const auto& vertex : vertices) {
+    const Vec4 point = toClipSpace * Vec4(vertex.position, 1);
+    if (point.w <= 0) return {Vec2(-1), Vec2(1)};
+    area.Include(Vec3(point) / point.w);
+  }
+  return {Vec2(area.min), Vec2(area.max)};
+}
+
+bool Touch(const Rect& a, const Rect& b) {
+  return a.min.x <= b.max.x && b.min.x <= a.max.x && a.min.y <= b.max.y && b.min.y <= a.max.y;
 }
 
 void ApplyClip(const std::optional<Rect>& clip) {
@@ -43,17 +61,59 @@ void FlatBatch::AddQuad(const FlatPlane& plane, const Corners& corners, const Te
                         const Corners& uvs, Color color, Ramp ramp) {
   const Color32 premultiplied = color.WithAlpha(1) * Clamp01(color.a);
   if (premultiplied.a == 0) return;
-  if (_runs.empty() || _runs.back().texture != texture || _runs.back().clip != _clip)
-    _runs.push_back({texture, _clip});
+  const State state{texture, _clip};
+  if (_runs.empty() || _runs.back().state != state) _runs.push_back({state});
   ++_runs.back().quadCount;
   for (std::size_t i = 0; i < corners.size(); ++i)
     _vertices.push_back({plane.At(corners[i]), uvs[i], ramp, premultiplied});
+}
+
+std::vector<FlatBatch::Patch> FlatBatch::Patches(const Mat4& toClipSpace) const {
+  constexpr std::size_t kCorners = Corners().size();
+  std::vector<Patch> patches;
+  std::size_t vertex = 0;
+  for (const Run& run : _runs) {
+    for (int quad = 0; quad < run.quadCount; ++quad, vertex += kCorners) {
+      const Rect area = AreaOf(std::span(_vertices).subspan(vertex, kCorners), toClipSpace);
+      if (quad == 0 || !Touch(patches.back().area, area)) patches.push_back({{run.state}, vertex, area});
+      Patch& patch = patches.back();
+      ++patch.run.quadCount;
+      patch.area = {glm::min(patch.area.min, area.min), glm::max(patch.area.max, area.max)};
+    }
+  }
+  return patches;
+}
+
+/// Each patch joins the first call in its state that is not ahead of anything it covers, so the picture stays
+/// the same. A grid of cells then takes a few calls, not a few for each cell: the software rasteriser keeps
+/// some 30 KB for every change of state until the frame is done.
+void FlatBatch::MergeRuns(const Mat4& toClipSpace) {
+  std::vector<Patch> patches = Patches(toClipSpace);
+  _runs.clear();
+  for (Patch& patch : patches) {
+    for (const Patch& earlier : std::span(patches.data(), &patch)) {
+      if (earlier.call > patch.call && Touch(earlier.area, patch.area)) patch.call = earlier.call;
+    }
+    while (patch.call < _runs.size() && _runs[patch.call].state != patch.run.state) ++patch.call;
+    if (patch.call == _runs.size()) _runs.push_back({patch.run.state});
+    _runs[patch.call].quadCount += patch.run.quadCount;
+  }
+
+  std::ranges::stable_sort(patches, {}, &Patch::call);
+  std::vector<Vertex> sorted;
+  sorted.reserve(_vertices.size());
+  for (const Patch& patch : patches) {
+    const auto first = _vertices.begin() + patch.firstVertex;
+    sorted.insert(sorted.end(), first, first + patch.run.quadCount * Corners().size());
+  }
+  _vertices = std::move(sorted);
 }
 
 void FlatBatch::Flush(const Mat4& toClipSpace) {
   _clip.reset();
   if (_runs.empty()) return;
   if (!_gpu) _gpu = std::make_unique<Gpu>();
+  MergeRuns(toClipSpace);
   _gpu->buffer.Upload(_vertices);
   for (const gl::ShaderProgram* program : {&_gpu->plain, &_gpu->textured}) {
     program->Bind();
@@ -62,12 +122,12 @@ void FlatBatch::Flush(const Mat4& toClipSpace) {
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 
   int firstQuad = 0;
-  for (const Run& run : _runs) {
-    (run.texture ? _gpu->textured : _gpu->plain).Bind();
-    if (run.texture) run.texture->Bind();
-    ApplyClip(run.clip);
-    _gpu->buffer.DrawQuads(firstQuad, run.quadCount);
-    firstQuad += run.quadCount;
+  for (const auto& [state, quadCount] : _runs) {
+    (state.texture ? _gpu->textured : _gpu->plain).Bind();
+    if (state.texture) state.texture->Bind();
+    ApplyClip(state.clip);
+    _gpu->buffer.DrawQuads(firstQuad, quadCount);
+    firstQuad += quadCount;
   }
   ApplyClip(std::nullopt);
   _vertices.clear();

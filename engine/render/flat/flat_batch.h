@@ -26,8 +26,8 @@ struct Ramp {
   float bias = 0;
 };
 
-/// Gathers the unlit quads of the canvas or of the world's labels, and draws them in order in few calls.
-/// Textures are premultiplied by alpha; without one a quad is plain.
+/// Gathers the unlit quads of the canvas or of the world's labels, and draws them in few calls, later ones
+/// over earlier ones. Textures are premultiplied by alpha; without one a quad is plain.
 class FlatBatch {
  public:
   using Corners = std::array<Vec2, 4>;
@@ -52,12 +52,28 @@ class FlatBatch {
     Ramp ramp;
     Color32 color;
   };
-  struct Run {
+  /// What the quads of one draw call have in common.
+  struct State {
     const Texture* texture;
     std::optional<Rect> clip;
+
+    bool operator==(const State&) const = default;
+  };
+  struct Run {
+    State state;
     int quadCount = 0;
   };
+  /// Quads of one run that hang together on the screen, such as a word or a frame.
+  struct Patch {
+    Run run;
+    std::size_t firstVertex;
+    Rect area;
+    std::size_t call = 0;
+  };
   struct Gpu;
+
+  std::vector<Patch> Patches(const Mat4& toClipSpace) const;
+  void MergeRuns(const Mat4& toClipSpace);
 
   std::vector<Vertex> _vertices;
   std::vector<Run> _runs;
