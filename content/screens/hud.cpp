@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/joystick.h"
 #include "engine/ui/layout.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_particles.h"
 #include "game/characters/camera/touch_field.h"
@@ -137,6 +138,12 @@ void AddInfoBar(SceneObject& canvas) {
   bar.girlDefaultAva = AvatarOf(SexType::Woman);
 }
 
+/// The iOS mode has no outfits, so the next button along takes their button's place.
+void CloseOutfitGap(const SceneObject& canvas) {
+  const Vec2 place = canvas.Child("InfoPanel/Outfit").Get<RectTransform>().AnchoredPosition();
+  canvas.Child("InGamePanel/RemoveAds").Get<RectTransform>().SetAnchoredPosition(place);
+}
+
 void AddBursts(UIMainManager& ui) {
   const SceneObject& bursts = Layout::Build("hud/bursts", ui.Object());
   ui.goldEffect = bursts.Child("Gold").Get<UiParticles>();
@@ -152,6 +159,7 @@ void BuildHud(UIMainManager& ui) {
   AddControls(ui.Object());
   AddInGamePanel(ui.Object());
   AddInfoBar(ui.Object());
+  if (Config().is_ios) CloseOutfitGap(ui.Object());
   AddBursts(ui);
 }
 
