@@ -74,8 +74,8 @@ void BuildShowModel(SceneObject& root, MimbletType type) {
   pad.SetLocalScale(Vec3(1 / kScale));
   const ProgressReward& ring = AddRing(pad, kShowcaseRingDiameter, kShowcaseColor);
   // On the ground, the yard's fence would hide the counter.
-  ring.txtInfoReward->Object().SetLocalPosition(kUp * (height + 0.5f));
-  AddCaption(ring.Object(), height + 1.2f, RowOf(type).Name, kWhite, "For your next upgrade");
+  ring.txtInfoReward->Object().SetLocalPosition(kUp * (height + 0.95f));
+  AddCaption(ring.Object(), height + 1.65f, RowOf(type).Name, kWhite, "For your next upgrade");
   root.Add<MimbletModel>().type = type;
 }
 

@@ -9,10 +9,10 @@ namespace engine {
 namespace {
 
 /// Nearer than this a label keeps its size on the picture.
-constexpr float kFullSizeDepth = 8;
+constexpr float kFullSizeDepth = 10;
 /// Between these depths a label that is about to pass the camera fades away.
-constexpr float kGoneDepth = 1.5f;
-constexpr float kClearDepth = 3;
+constexpr float kGoneDepth = 3;
+constexpr float kClearDepth = 4.5f;
 /// The last part of its range, over which it fades.
 constexpr float kFadeShare = 0.2f;
 /// Glyphs of fewer pixels cannot be read, and are not worth their triangles.

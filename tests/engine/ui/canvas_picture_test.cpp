@@ -98,10 +98,11 @@ TEST_F(CanvasPictureTest, AWorldLabelStopsGrowingUpCloseAndFadesOutOfRange) {
     Draw();
     return Count(kGreen);
   };
-  const int near = pixelsAt(8);
+  const int near = pixelsAt(10);
   EXPECT_GT(near, 1000);
-  EXPECT_NEAR(pixelsAt(4), near, 20);
-  EXPECT_LT(pixelsAt(16), near / 3);
+  EXPECT_NEAR(pixelsAt(5), near, 20);
+  EXPECT_EQ(pixelsAt(2.5f), 0);
+  EXPECT_LT(pixelsAt(20), near / 3);
   EXPECT_EQ(pixelsAt(-8), 0);
   label.range = 7;
   EXPECT_EQ(pixelsAt(8), 0);
