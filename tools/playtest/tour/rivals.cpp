@@ -71,10 +71,11 @@ void FindALockedHouse(Leg& leg) {
   leg.Photo("locked-house");
 }
 
-/// Whether the camera sees the player and the bot side by side.
+/// Whether the camera sees the player and the bot side by side, with no wall pressing it close.
 bool IsBeside(const BotController& bot) {
+  const SceneObject& camera = Camera::Main()->Object();
   const Vec3 way = Normalized(Flat(bot.Object().Position() - Pilot::Position()));
-  return std::abs(Dot(way, Camera::Main()->Object().Right())) > 0.6f;
+  return std::abs(Dot(way, camera.Right())) > 0.6f && Distance(camera.Position(), Pilot::Position()) > 7;
 }
 
 /// A bot that is followed about turns on the player sooner or later.
