@@ -54,6 +54,9 @@ Mesh& MeshFor(std::vector<JointMesh>& meshes, int joint, int slot) {
   return meshes.emplace_back(joint, slot).mesh;
 }
 
+/// A mesh that has grown part by part holds spare room, which a copy of it does not.
+void Compact(Mesh& mesh) { mesh = Mesh(mesh); }
+
 }  // namespace
 
 const Model& Model::Load(std::string_view name) {
@@ -124,6 +127,7 @@ std::shared_ptr<const std::vector<JointMesh>> Model::Meshes(Detail detail, const
     (isMerged ? meshes.front().mesh : MeshFor(meshes, part.joint, part.style.slot)).Append(mesh, part.matrix);
   }
 
+  for (JointMesh& done : meshes) Compact(done.mesh);
   const auto shared = std::make_shared<const std::vector<JointMesh>>(std::move(meshes));
   _variants.push_back({detail, colors, isMerged, shared});
   return shared;

@@ -6,6 +6,7 @@
 
 #include <GLES3/gl3.h>
 #include <SDL.h>
+#include <malloc.h>
 
 #include "engine/core/systems.h"
 #include "engine/platform/application.h"
@@ -45,6 +46,16 @@ struct Video {
 bool IsSoftwareRasteriser() {
   const std::string_view name = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
   return name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
+}
+
+/// Pictures and the driver's tables are large blocks. Left to itself, the allocator soon serves them from the
+/// heap, where each leaves a hole behind; mapped one by one, they go back to the system when they are freed.
+void MapLargeBlocks() {
+  constexpr int kLargeBlockBytes = 512 << 10;
+  // More than a frame's own blocks, so that the heap does not shrink and grow again in every frame.
+  constexpr int kSpareHeapBytes = 8 << 20;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+  mallopt(M_TRIM_THRESHOLD, kSpareHeapBytes);
 }
 
 }  // namespace
@@ -153,6 +164,7 @@ void Window::Present() {
 }
 
 Window& OpenWindow(const WindowOptions& options) {
+  MapLargeBlocks();
   Window& window = Provide<Window>(options);
   Provide<Renderer>(window);
   return window;

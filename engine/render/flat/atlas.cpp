@@ -25,13 +25,22 @@ TextureRegion Atlas::Add(const Bitmap& bitmap) {
   return {shelf.page, {Vec2(corner) / page, (Vec2(corner) + Vec2(bitmap.width, bitmap.height)) / page}};
 }
 
+Atlas::Shelf* Atlas::FindShelf(int width, int height, int mostHeight) {
+  Shelf* lowest = nullptr;
+  for (Shelf& shelf : _shelves) {
+    const bool fits =
+        shelf.height >= height && shelf.height <= mostHeight && shelf.usedWidth + width <= kPageSize;
+    if (fits && (!lowest || shelf.height < lowest->height)) lowest = &shelf;
+  }
+  return lowest;
+}
+
 Atlas::Shelf& Atlas::ShelfFor(int width, int height) {
   height = (height + kShelfStep - 1) / kShelfStep * kShelfStep;
-  for (Shelf& shelf : _shelves) {
-    const bool isSnug = shelf.height >= height && shelf.height <= height * 3 / 2;
-    if (isSnug && shelf.usedWidth + width <= kPageSize) return shelf;
-  }
+  if (Shelf* shelf = FindShelf(width, height, height * 3 / 2)) return *shelf;
   if (_pages.empty() || _usedHeight + height > kPageSize) {
+    // A loose fit wastes less than a new page.
+    if (Shelf* shelf = FindShelf(width, height, kPageSize)) return *shelf;
     _pages.push_back(Texture::Painted([] { return Bitmap(kPageSize, kPageSize); }));
     _usedHeight = 0;
   }

@@ -27,6 +27,8 @@ class Atlas {
     int usedWidth = 0;
   };
 
+  /// The lowest shelf with room that is no higher than `mostHeight`, or null.
+  Shelf* FindShelf(int width, int height, int mostHeight);
   Shelf& ShelfFor(int width, int height);
 
   std::vector<std::shared_ptr<Texture>> _pages;

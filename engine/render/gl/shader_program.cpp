@@ -34,6 +34,13 @@ void AttachShader(GLuint program, GLenum stage, const std::string& file,
   if (!isCompiled) ThrowLog(file, shader, glGetShaderInfoLog);
 }
 
+/// A linked program has no more use for its shaders, and the driver's parsed copies go with them.
+void DetachShaders(GLuint program) {
+  std::array<GLuint, 2> shaders{};
+  glGetAttachedShaders(program, shaders.size(), nullptr, shaders.data());
+  for (const GLuint shader : shaders) glDetachShader(program, shader);
+}
+
 }  // namespace
 
 ShaderProgram::ShaderProgram(std::string_view name, const std::vector<std::string>& defines) {
@@ -45,6 +52,7 @@ ShaderProgram::ShaderProgram(std::string_view name, const std::vector<std::strin
   GLint isLinked = GL_FALSE;
   glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
   if (!isLinked) ThrowLog(stem, program, glGetProgramInfoLog);
+  DetachShaders(program);
 
   GLint uniformCount = 0;
   glGetProgramiv(program, GL_ACTIVE_UNIFORMS, &uniformCount);
