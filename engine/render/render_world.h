@@ -43,7 +43,10 @@ class RenderWorld {
   /// Drawn for each camera after its meshes and quads, with blending (straight alpha) and the depth test on,
   /// depth writes and face culling off. A pass may leave the GL state as it likes.
   std::vector<std::function<void(const View&)>> worldPasses;
-  /// Drawn last, over the whole screen, in the same state but without the depth test.
+  /// Drawn on the cleared screen ahead of its camera: the solid parts of an overlay, which write depth so
+  /// that no pixel behind them is shaded. A cover sets the GL state that it needs.
+  std::vector<std::function<void()>> covers;
+  /// Drawn last, over the whole screen, in a world pass's state but without the depth test.
   std::vector<std::function<void()>> overlays;
 
   /// Fills the list with what its view shows.

@@ -26,6 +26,11 @@ Environment StudioFor(const View& view) {
   return studio;
 }
 
+void BeginScreen(Color background) {
+  gl::BeginPicture(0, Use<Screen>().Size(), background);
+  for (const auto& cover : Use<RenderWorld>().covers) Guarded("a cover", cover);
+}
+
 Bitmap ReadPixels(Vec2 size) {
   Bitmap bitmap(static_cast<int>(size.x), static_cast<int>(size.y));
   glReadPixels(0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
@@ -53,7 +58,7 @@ void Renderer::DrawFrame() {
   if (const Camera* camera = Camera::OnScreen()) {
     DrawCamera(*camera);
   } else {
-    gl::BeginPicture(0, Use<Screen>().Size(), kBlack);
+    BeginScreen(kBlack);
   }
   for (const auto& overlay : world.overlays) {
     gl::SetTranslucentState();
@@ -68,8 +73,12 @@ void Renderer::DrawCamera(const Camera& camera) {
   const View& view = list.GetView();
   world.Collect(list);
 
-  gl::BeginPicture(camera.target ? camera.target->Storage().FramebufferWithDepth() : 0, view.size,
-                   camera.background.value_or(world.environment.horizon));
+  const Color background = camera.background.value_or(world.environment.horizon);
+  if (camera.target) {
+    gl::BeginPicture(camera.target->Storage().FramebufferWithDepth(), view.size, background);
+  } else {
+    BeginScreen(background);
+  }
   _painter->Paint(list, camera.background ? StudioFor(view) : world.environment, !camera.background);
   for (const auto& pass : world.worldPasses) {
     gl::SetTranslucentState();

@@ -1,7 +1,8 @@
 #include "engine/render/flat/flat_batch.h"
 
 #include <algorithm>
-#include <span>
+#include <ranges>
+#include <utility>
 
 #include "engine/render/gl/shader_program.h"
 #include "engine/render/gl/stream_buffer.h"
@@ -9,6 +10,8 @@
 
 namespace engine {
 namespace {
+
+constexpr std::size_t kCorners = FlatBatch::Corners().size();
 
 FlatBatch::Corners CornersOf(const Rect& rect) {
   return {rect.min, Vec2(rect.min.x, rect.max.y), rect.max, Vec2(rect.max.x, rect.min.y)};
@@ -61,15 +64,37 @@ void FlatBatch::AddQuad(const FlatPlane& plane, const Corners& corners, const Te
                         const Corners& uvs, Color color, Ramp ramp) {
   const Color32 premultiplied = color.WithAlpha(1) * Clamp01(color.a);
   if (premultiplied.a == 0) return;
-  const State state{texture, _clip};
+  std::array<Vertex, kCorners> quad;
+  for (std::size_t i = 0; i < kCorners; ++i) quad[i] = {plane.At(corners[i]), uvs[i], ramp, premultiplied};
+  Append({texture, _clip}, quad);
+}
+
+void FlatBatch::Append(const State& state, std::span<const Vertex> quad) {
   if (_runs.empty() || _runs.back().state != state) _runs.push_back({state});
   ++_runs.back().quadCount;
-  for (std::size_t i = 0; i < corners.size(); ++i)
-    _vertices.push_back({plane.At(corners[i]), uvs[i], ramp, premultiplied});
+  _vertices.insert(_vertices.end(), quad.begin(), quad.end());
+}
+
+void FlatBatch::MoveSolidsTo(FlatBatch& solids) {
+  std::vector<Vertex> vertices = std::exchange(_vertices, {});
+  _vertices.reserve(vertices.size());
+  std::vector<std::pair<State, std::span<const Vertex>>> moved;
+  std::size_t first = 0;
+  for (const auto& [state, quadCount] : std::exchange(_runs, {})) {
+    for (int i = 0; i < quadCount; ++i, first += kCorners) {
+      const std::span quad = std::span(vertices).subspan(first, kCorners);
+      for (Vertex& vertex : quad) vertex.position.z = (2.0f * first + kCorners) / vertices.size() - 1;
+      if (!state.texture && quad.front().color.a == 255) {
+        moved.emplace_back(state, quad);
+      } else {
+        Append(state, quad);
+      }
+    }
+  }
+  for (const auto& [state, quad] : moved | std::views::reverse) solids.Append(state, quad);
 }
 
 std::vector<FlatBatch::Patch> FlatBatch::Patches(const Mat4& toClipSpace) const {
-  constexpr std::size_t kCorners = Corners().size();
   std::vector<Patch> patches;
   std::size_t vertex = 0;
   for (const Run& run : _runs) {
@@ -104,7 +129,7 @@ void FlatBatch::MergeRuns(const Mat4& toClipSpace) {
   sorted.reserve(_vertices.size());
   for (const Patch& patch : patches) {
     const auto first = _vertices.begin() + patch.firstVertex;
-    sorted.insert(sorted.end(), first, first + patch.run.quadCount * Corners().size());
+    sorted.insert(sorted.end(), first, first + patch.run.quadCount * kCorners);
   }
   _vertices = std::move(sorted);
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/render/bitmap.h"
@@ -42,6 +43,10 @@ class FlatBatch {
   void AddQuad(const FlatPlane& plane, const Corners& corners, const Texture* texture, const Corners& uvs,
                Color color, Ramp ramp = {});
 
+  /// For a batch that lies flat on the screen: gives each quad a z in -1..1, the later the higher, and moves
+  /// those that hide all behind them to `solids`, last first. The depth test then keeps the order.
+  void MoveSolidsTo(FlatBatch& solids);
+
   /// Draws and forgets what was added.
   void Flush(const Mat4& toClipSpace);
 
@@ -72,6 +77,7 @@ class FlatBatch {
   };
   struct Gpu;
 
+  void Append(const State& state, std::span<const Vertex> quad);
   std::vector<Patch> Patches(const Mat4& toClipSpace) const;
   void MergeRuns(const Mat4& toClipSpace);
 

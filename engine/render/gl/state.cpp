@@ -3,6 +3,9 @@
 namespace engine::gl {
 namespace {
 
+/// The share of the depth buffer's range that lies in front of the world.
+constexpr float kFrontDepth = 1.0f / 16;
+
 GLint Read(GLenum name) {
   GLint value = 0;
   glGetIntegerv(name, &value);
@@ -24,6 +27,7 @@ void BeginPicture(GLuint framebuffer, Vec2 size, Color background) {
 void SetOpaqueState() {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
+  glDepthRangef(kFrontDepth, 1);
   glDepthMask(GL_TRUE);
   glEnable(GL_CULL_FACE);
   glFrontFace(GL_CW);
@@ -32,12 +36,15 @@ void SetOpaqueState() {
 
 void SetTranslucentState() {
   glEnable(GL_DEPTH_TEST);
+  glDepthRangef(kFrontDepth, 1);
   glDepthMask(GL_FALSE);
   glDisable(GL_CULL_FACE);
   glDisable(GL_SCISSOR_TEST);
   glEnable(GL_BLEND);
   SetAdditive(false);
 }
+
+void DrawInFrontOfWorld() { glDepthRangef(0, kFrontDepth); }
 
 void SetAdditive(bool isAdditive) {
   if (isAdditive) {

@@ -16,6 +16,8 @@ void BeginPicture(GLuint framebuffer, Vec2 size, Color background);
 void SetOpaqueState();
 /// Tests depth without writing it, culls nothing, and blends by straight alpha.
 void SetTranslucentState();
+/// Moves what follows into the nearest slice of depth, which the two states above keep clear of.
+void DrawInFrontOfWorld();
 void SetAdditive(bool isAdditive);
 void SetSwitch(GLenum capability, bool isOn);
 

@@ -5,6 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/core/systems.h"
 #include "engine/platform/screen.h"
+#include "engine/render/gl/state.h"
 #include "engine/render/render_world.h"
 #include "engine/scene/scene_object.h"
 #include "engine/ui/button.h"
@@ -23,18 +24,32 @@ void Paint(const CanvasItem& item, FlatBatch& batch) {
   }
 }
 
+void FlushInFront(FlatBatch& batch) {
+  const Vec2 pixels = Use<Screen>().Size();
+  gl::DrawInFrontOfWorld();
+  batch.Flush(glm::ortho(0.0f, pixels.x, 0.0f, pixels.y));
+}
+
 }  // namespace
 
 CanvasRenderer::CanvasRenderer() {
-  Use<RenderWorld>().overlays.push_back([this] { Draw(); });
+  Use<RenderWorld>().covers.push_back([this] { DrawSolids(); });
+  Use<RenderWorld>().overlays.push_back([this] { DrawRest(); });
 }
 
-void CanvasRenderer::Draw() {
+void CanvasRenderer::DrawSolids() {
   for (const CanvasItem& item : Use<CanvasStack>().ItemsToDraw()) {
     Guarded(item.object->name, [&] { Paint(item, _batch); });
   }
-  const Vec2 pixels = Use<Screen>().Size();
-  _batch.Flush(glm::ortho(0.0f, pixels.x, 0.0f, pixels.y));
+  _batch.MoveSolidsTo(_solids);
+  gl::SetOpaqueState();
+  gl::SetSwitch(GL_CULL_FACE, false);
+  FlushInFront(_solids);
+}
+
+void CanvasRenderer::DrawRest() {
+  gl::SetTranslucentState();
+  FlushInFront(_batch);
 }
 
 }  // namespace engine
