@@ -27,7 +27,13 @@ bool HasOpaquePart(const DrawList::MeshItem& item) {
 Painter::Painter()
     : _quads(sizeof(QuadVertex), {{3, GL_FLOAT, offsetof(QuadVertex, position)},
                                   {2, GL_FLOAT, offsetof(QuadVertex, uv)},
-                                  {4, GL_UNSIGNED_BYTE, offsetof(QuadVertex, color)}}) {}
+                                  {4, GL_UNSIGNED_BYTE, offsetof(QuadVertex, color)}}) {
+  // These are first seen in the middle of play, when starting the compiler again would show as a stutter.
+  ProgramOf({Pass::Outline});
+  for (const Finish finish : {Finish::Golden, Finish::Diamond, Finish::Rainbow}) {
+    for (const Pass pass : {Pass::Opaque, Pass::Translucent}) ProgramOf({pass, Shading::Lit, finish});
+  }
+}
 
 void Painter::Paint(const DrawList& list, const Environment& environment, bool hasSky) {
   _view = &list.GetView();
@@ -120,16 +126,18 @@ std::vector<std::string> Painter::DefinesOf(Variant variant) {
   return defines;
 }
 
+const ShaderProgram& Painter::ProgramOf(Variant variant) {
+  if (const auto found = _programs.find(variant); found != _programs.end()) return found->second;
+  const char* name = variant.pass == Pass::Quads     ? "quad"
+                     : variant.pass == Pass::Outline ? "outline"
+                                                     : "mesh";
+  return _programs.try_emplace(variant, name, DefinesOf(variant)).first->second;
+}
+
 void Painter::BindProgram(Variant variant) {
-  auto found = _programs.find(variant);
-  if (found == _programs.end()) {
-    const char* name = variant.pass == Pass::Quads     ? "quad"
-                       : variant.pass == Pass::Outline ? "outline"
-                                                       : "mesh";
-    found = _programs.try_emplace(variant, name, DefinesOf(variant)).first;
-  }
-  if (_program == &found->second) return;
-  _program = &found->second;
+  const ShaderProgram& program = ProgramOf(variant);
+  if (_program == &program) return;
+  _program = &program;
 
   const Environment& environment = *_environment;
   const float hazePerDepth = 1 / (environment.hazeEnd - environment.hazeStart);

@@ -26,7 +26,7 @@ class Painter {
  private:
   enum class Pass : std::uint8_t { Opaque, Outline, Translucent, Quads };
 
-  /// What tells one shader program from another. Each is compiled when it is first needed.
+  /// What tells one shader program from another. Most are compiled when they are first needed.
   struct Variant {
     Pass pass;
     Shading shading = Shading::Unlit;
@@ -43,6 +43,7 @@ class Painter {
   void PaintOutlines(const DrawList& list);
   void PaintTranslucent(const DrawList& list);
 
+  const ShaderProgram& ProgramOf(Variant variant);
   void BindProgram(Variant variant);
   void BindMaterial(const Material& material, Pass pass);
   void Place(const DrawList::MeshItem& item) const;
