@@ -65,9 +65,6 @@ void Renderer::DrawFrame() {
     glDisable(GL_DEPTH_TEST);
     Guarded("an overlay", overlay);
   }
-  // The compiler's tables take megabytes. The rare frame that needs a new program spends some 5 ms to remake
-  // them.
-  glReleaseShaderCompiler();
 }
 
 void Renderer::DrawCamera(const Camera& camera) {

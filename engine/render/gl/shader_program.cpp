@@ -53,6 +53,8 @@ ShaderProgram::ShaderProgram(std::string_view name, const std::vector<std::strin
   glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
   if (!isLinked) ThrowLog(stem, program, glGetProgramInfoLog);
   DetachShaders(program);
+  // The compiler's tables take megabytes, and the next program only some 5 ms to make them again.
+  glReleaseShaderCompiler();
 
   GLint uniformCount = 0;
   glGetProgramiv(program, GL_ACTIVE_UNIFORMS, &uniformCount);
