@@ -35,6 +35,8 @@ void ProcessManager::PauseProcesses(bool isPause) {
 
 void ProcessManager::TerminateProcess(const std::shared_ptr<Process>& process) {
   process->OnTerminate();
+  // Its target may have gone in the last step: then it ends as cancelled, with no callback and no follow-up.
+  if (process->State() == ProcessState::CANCELLED) return CancelProcess(process);
   process->InvokeTerminateCallback();
   // The callback may have started it again.
   if (process->State() == ProcessState::TERMINATED) _toRemove.push_back(process);

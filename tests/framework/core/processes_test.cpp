@@ -67,6 +67,28 @@ TEST_F(ProcessTest, FollowUpsBeginWhenTheirProcessTerminatesButNotWhenItIsCancel
   EXPECT_EQ(next->TimePortion(), 0.25f);
 }
 
+TEST_F(ProcessTest, AProcessWhoseTargetGoesInItsLastStepEndsWithoutCallbackOrFollowUp) {
+  auto& graphic = Make("Graphic").Add<Graphic>();
+  SceneObject& mover = Make("Mover");
+  const std::vector<std::shared_ptr<Process>> processes{Launch<FadeInProcess>(graphic, 1),
+                                                        Launch<TransformMoveXProcess>(mover, 0, 2, 4)};
+  const auto next = std::make_shared<TimedProcess>(1);
+  int callbacks = 0;
+  for (const auto& process : processes) {
+    process->TerminateCallback.Connect(&object, [&] { ++callbacks; });
+    process->Attach(next);
+  }
+  Advance(0.5f);
+  graphic.Object().DestroyNow();
+  mover.DestroyNow();
+  // Each would end in this step, when it writes its final value.
+  Advance(0.5f);
+  for (const auto& process : processes) EXPECT_EQ(process->State(), ProcessState::CANCELLED);
+  EXPECT_EQ(callbacks, 0);
+  EXPECT_EQ(next->State(), ProcessState::CREATED);
+  EXPECT_EQ(manager.Count(), 0u);
+}
+
 TEST_F(ProcessTest, AProcessThatItsCallbackRestartsStays) {
   const auto process = Launch<TimedProcess>(1);
   process->TerminateCallback.Connect(&object, [&] { process->Start(); });
