@@ -3,7 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/effects/particle_system.h"
-#include "framework/core/pools/template_pool_extensions.h"
+#include "framework/core/pools/template_pool_manager.h"
 
 namespace framework {
 namespace {
@@ -64,7 +64,9 @@ void PoolDespawner::Return() {
         "GameObject {}",
         Object().name);
   }
-  TemplatePoolExtensions::PoolDestroy(Object(), targetPoolID);
+  TemplatePool* pool = TemplatePoolManager::Instance()->FindPool(targetPoolID);
+  if (!pool) return Log::Error("There is no pool {} to take {} back", targetPoolID, Object().name);
+  pool->PoolDestroy(Object());
 }
 
 }  // namespace framework

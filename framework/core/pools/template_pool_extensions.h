@@ -37,6 +37,10 @@ void PoolDestroy(SceneObject& object, const AnyTemplate& prefab) {
   PoolDestroy(object, PoolOf(prefab));
 }
 
-inline void PoolDestroy(SceneObject& object, int id) { PoolDestroy(object, PoolOf(id, Template())); }
+/// An id alone names no template, so it reaches only a pool that exists.
+inline void PoolDestroy(SceneObject& object, int id) {
+  TemplatePoolManager* manager = TemplatePoolManager::Instance();
+  PoolDestroy(object, manager ? manager->FindPool(id) : nullptr);
+}
 
 }  // namespace framework::TemplatePoolExtensions

@@ -24,14 +24,13 @@ TemplatePool* TemplatePoolManager::GetPool(const Template& prefab, bool createIf
 }
 
 TemplatePool* TemplatePoolManager::GetPool(const Template& prefab, int preloadCount, bool) {
-  if (prefab) return CreatePool(prefab, true, preloadCount, 0);
-  Log::Error("Trying to get pool for null object");
-  return nullptr;
+  if (!prefab) return NoPoolForEmptyTemplate();
+  return CreatePool(prefab, true, preloadCount, 0);
 }
 
-TemplatePool* TemplatePoolManager::GetPool(int id, const Template& prefab, bool createIfNotExists) {
-  if (TemplatePool* pool = FindPool(id)) return pool;
-  return prefab ? CreatePool(id, prefab, true, 0, 0) : GetPool(prefab, createIfNotExists);
+TemplatePool* TemplatePoolManager::GetPool(int id, const Template& prefab, bool) {
+  if (!prefab) return NoPoolForEmptyTemplate();
+  return CreatePool(id, prefab, true, 0, 0);
 }
 
 TemplatePool* TemplatePoolManager::CreatePool(const Template& prefab, bool warmOnLoad, int preloadCount,
@@ -76,6 +75,11 @@ Routine TemplatePoolManager::CoDestroyPoolSlowly() {
     const Routine clearing = pool->CoClearCache();
     co_await clearing;
   }
+}
+
+TemplatePool* TemplatePoolManager::NoPoolForEmptyTemplate() {
+  Log::Error("Trying to get pool for null object");
+  return nullptr;
 }
 
 TemplatePool* TemplatePoolManager::FindPool(int id) const {

@@ -25,7 +25,7 @@ class TemplatePoolManager : public Component {
   /// A new pool starts with five copies.
   TemplatePool* GetPool(const Template& prefab, bool createIfNotExists = true);
   TemplatePool* GetPool(const Template& prefab, int preloadCount, bool createIfNotExists);
-  /// A new pool starts empty. The template may be empty when the pool exists.
+  /// A new pool starts empty.
   TemplatePool* GetPool(int id, const Template& prefab, bool createIfNotExists = true);
   /// A new pool for the template of a component starts empty.
   template <class T>
@@ -49,10 +49,12 @@ class TemplatePoolManager : public Component {
   Routine CoDestroyPoolSlowly();
 
   const PoolMap& Pools() const { return _pools; }
+  /// The pool registered under `id`, or null. An id alone makes no pool, as it names no template.
+  TemplatePool* FindPool(int id) const;
 
  private:
   void OnCreate() override;
-  TemplatePool* FindPool(int id) const;
+  static TemplatePool* NoPoolForEmptyTemplate();
   TemplatePool* Register(std::unique_ptr<TemplatePool> pool);
 
   static inline Ref<TemplatePoolManager> _instance;

@@ -90,6 +90,8 @@ TEST_F(PoolTest, APlainTemplateIsPreloadedAndSlowClearingTakesAFrameAnObject) {
 
 TEST_F(PoolTest, MistakesOfSetUpAreReported) {
   EXPECT_EQ(manager.GetPool(Template()), nullptr);
+  EXPECT_EQ(manager.GetPool(pool.ID(), Template()), nullptr);
+  EXPECT_EQ(Logged("Trying to get pool for null object"), 2);
   Make("Second").Add<TemplatePoolManager>();
   EXPECT_EQ(TemplatePoolManager::Instance(), &manager);
   EXPECT_EQ(Logged("more than one instance of TemplatePoolManager"), 1);
@@ -121,6 +123,18 @@ TEST_F(PoolTest, ADespawnerReturnsItsObjectAfterEveryUse) {
     StepSeconds(0.1);
     EXPECT_FALSE(object.IsActive());
   }
+}
+
+TEST_F(PoolTest, ADespawnerWhosePoolIsMissingSaysSoAndStays) {
+  const SceneObject& stray = Make("Stray", [&](SceneObject& root) {
+    auto& despawner = root.Add<PoolDespawner>();
+    despawner.targetPoolID = pool.ID() + 1;
+    despawner.despawnDelayed = true;
+  });
+  StepSeconds(0.1);
+  EXPECT_TRUE(stray.IsActive());
+  EXPECT_EQ(Logged("There is no pool"), 1);
+  EXPECT_EQ(manager.Pools().size(), 1u);
 }
 
 TEST_F(PoolTest, ADespawnerWaitsForItsSoundButNotForParticlesThatAreNotThere) {
